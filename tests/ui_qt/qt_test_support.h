@@ -1,0 +1,27 @@
+#pragma once
+// Qt test helpers: the application object for every test, user input sent
+// through Qt's own event delivery (so the views' event filters see it), and
+// boxes closed from a timer so that no test waits on a dialog.
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QMessageBox;
+class QWidget;
+
+namespace cq::test {
+
+// Types the characters one key at a time, as a user would.
+void TypeKeys(QWidget* widget, const QString& text);
+void PressEnter(QWidget* widget);
+// A left click in the middle of the widget, or at a point of it.
+void Click(QWidget* widget);
+void ClickAt(QWidget* widget, QPoint local);
+// Runs Qt's events for about ms milliseconds.
+void Pump(int ms);
+
+// Calls inspect with the next modal message box as soon as it is open,
+// then closes it with the given button (a QMessageBox::StandardButton).
+void OnNextBox(std::function<void(QMessageBox&)> inspect, int button);
+
+}  // namespace cq::test
