@@ -2,33 +2,29 @@
 // Manual copper thicknesses in place of the copper-weight radios of the
 // Options panel: which of the two manual boxes the active calculator takes,
 // and the default thicknesses written when the boxes appear.
+#include "app/decimal_mode.h"
+#include "app/frame.h"
 #include "platform/form.h"
 
 namespace cq {
 
-class MainWindow;
 
-struct ManualCopperEnabled {
-  bool base;
-  bool plating;
-};
-
-// By the active calculator and the layer radio's item.
-ManualCopperEnabled ManualCopperEnabledFor(int calculator, int layerItem);
+// Writes the boxes' defaults: microns outside Imperial, mils in the decimal
+// mode in Imperial; a mode that is not known leaves the Imperial boxes as
+// they are.
+void WriteManualCopperDefaults(Edit& base, Edit& plating, bool imperial, DecimalMode mode);
 
 class ManualCopperBoxes {
  public:
-  explicit ManualCopperBoxes(MainWindow& main);
+  explicit ManualCopperBoxes(Frame main);
   // The copper-weight radios again, the manual boxes hidden.
   void useRadios() const;
-  // The manual boxes with their enabled states, then the defaults of the
-  // unit system replace what they held.
+  // The manual boxes with the enabled states the active page asks for,
+  // then the defaults of the unit system replace what they held.
   void useManualBoxes() const;
 
  private:
-  void writeDefaults() const;
-
-  MainWindow& main_;
+  Frame main_;
   RadioGroup& baseRadio_;
   RadioGroup& platingRadio_;
   GroupBox& baseBox_;
@@ -37,8 +33,6 @@ class ManualCopperBoxes {
   Edit& plating_;
   Edit& platingUnit_;
   RadioGroup& layer_;
-  RadioGroup& units_;
-  Label& decimalMode_;
 };
 
 }  // namespace cq
