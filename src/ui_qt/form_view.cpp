@@ -13,6 +13,7 @@
 #include "ui_qt/form_menus.h"
 #include "ui_qt/form_window.h"
 #include "ui_qt/start_frame_gate.h"
+#include "ui_qt/style_scope.h"
 #include "ui_qt/theme.h"
 
 namespace cq::ui {
@@ -79,17 +80,16 @@ FormView* FormView::viewOf(const Form& form) {
 
 std::vector<FormView*> FormView::views() { return registry(); }
 
-void FormView::restyleAll() {
-  for (FormView* v : registry()) v->restyle();
-}
-
-void FormView::restyle() {
-  syncForm(Prop::Font);
-  for (Control* c : form_.allControls())
-    if (const ViewEntry* e = entryOf(*c)) {
-      syncStyle(*c, *e);
-      syncGeometry(*c, *e);
-    }
+bool FormView::refreshOwnLook(QWidget& widget) {
+  auto* view = qobject_cast<FormView*>(widget.window());
+  if (!view || view->destroying_) return false;
+  if (&widget == view->client_) return view->syncClientLook();
+  Control* control = view->form_.find(widget.objectName().toStdString());
+  const ViewEntry* e = control ? view->entryOf(*control) : nullptr;
+  if (!e || e->widget != &widget) return false;
+  const bool restyled = view->syncStyle(*control, *e);
+  view->syncGeometry(*control, *e);
+  return restyled;
 }
 
 QWidget* FormView::widgetFor(const Control& control) const {
@@ -97,7 +97,10 @@ QWidget* FormView::widgetFor(const Control& control) const {
   // Whoever asks for a widget gets it built, hidden page or not.
   tree_->buildFor(control);
   const ViewEntry* e = entryOf(control);
-  return e ? e->widget : nullptr;
+  if (!e) return nullptr;
+  // ...and styled as the colour style now stands, hidden or not.
+  RestyleIfWaiting(*e->widget);
+  return e->widget;
 }
 
 QWidget* FormView::widgetFor(const std::string& name) const {
@@ -186,11 +189,21 @@ void FormView::syncGeometry(Control& control, const ViewEntry& entry) {
 
 void FormView::syncVisible(Control& control, const ViewEntry& entry) { entry.widget->setVisible(ShownInModel(control)); }
 
-void FormView::syncStyle(Control& control, const ViewEntry& entry) {
+bool FormView::syncStyle(Control& control, const ViewEntry& entry) {
   const WidgetStyle style = StyleFor(control, entry.kind(), ActiveTheme(), QApplication::palette());
   QWidget* w = entry.widget;
-  if (w->styleSheet() != style.sheet) w->setStyleSheet(style.sheet);
+  const bool changed = w->styleSheet() != style.sheet;
+  if (changed) w->setStyleSheet(style.sheet);
   w->setFont(style.font);
+  return changed;
+}
+
+bool FormView::syncClientLook() {
+  client_->setFont(ToQFont(EffectiveFont(form_)));
+  const QString sheet = ClientAreaSheet(form_, ActiveTheme());
+  if (client_->styleSheet() == sheet) return false;
+  client_->setStyleSheet(sheet);
+  return true;
 }
 
 void FormView::syncStyleTree(Control& control) {
@@ -237,12 +250,7 @@ void FormView::syncForm(Prop prop) {
       break;
     }
     case Prop::Font:
-    case Prop::Color: {
-      client_->setFont(ToQFont(EffectiveFont(form_)));
-      const QString sheet = ClientAreaSheet(form_, ActiveTheme());
-      if (client_->styleSheet() != sheet) client_->setStyleSheet(sheet);
-      break;
-    }
+    case Prop::Color: syncClientLook(); break;
     case Prop::Enabled: setEnabled(form_.enabled()); break;
     case Prop::Visible:
       if (form_.visible()) {

@@ -53,9 +53,10 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   // The view of a form, or null when none is attached.
   static FormView* viewOf(const Form& form);
   static std::vector<FormView*> views();
-  // Fonts and colours again, after the colour style changed.
-  void restyle();
-  static void restyleAll();
+  // For a colour style switch (style_scope.h's OwnLook): the own sheet and
+  // font of the control a widget shows, or of a client area, as the active
+  // style gives them; true when the sheet changed.
+  static bool refreshOwnLook(QWidget& widget);
   // A word for the user in the status bar's hint panel, for at least ten
   // seconds whatever hints come meanwhile, then until the next hint; empty
   // takes it away.
@@ -95,7 +96,9 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   void syncContent(Control& control, const ViewEntry& entry);
   void syncGeometry(Control& control, const ViewEntry& entry);
   void syncVisible(Control& control, const ViewEntry& entry);
-  void syncStyle(Control& control, const ViewEntry& entry);
+  // True when the sheet changed, which restyled the widget and its children.
+  bool syncStyle(Control& control, const ViewEntry& entry);
+  bool syncClientLook();
   void syncStyleTree(Control& control);
   void syncFocus(Control& control, const ViewEntry& entry);
   void syncCursor(Control& control, const ViewEntry& entry);

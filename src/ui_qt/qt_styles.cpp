@@ -85,8 +85,6 @@ bool QtStyles::trySetStyle(const std::string& name) {
   else
     applyCarriedStyle(QString::fromStdString(name));
   active_ = name;
-  SetActiveTheme({IsDarkPalette(QApplication::palette()), name != kPlatformStyle});
-  FormView::restyleAll();
   return true;
 }
 
@@ -100,6 +98,7 @@ void QtStyles::useBaseStyle(const QString& base) {
 void QtStyles::applyPlatformStyle() {
   useBaseStyle(platformStyle_);
   QApplication::setPalette(QApplication::style()->standardPalette());
+  SetActiveTheme({IsDarkPalette(QApplication::palette()), false});
   useSheetOf(QString::fromLatin1(kPlatformStyle));
 }
 
@@ -107,16 +106,17 @@ void QtStyles::applyCarriedStyle(const QString& name) {
   // Fusion draws every control from the palette, so the colours hold.
   useBaseStyle(QStringLiteral("Fusion"));
   QApplication::setPalette(*CarriedStylePalette(name));
+  SetActiveTheme({IsDarkPalette(QApplication::palette()), true});
   useSheetOf(name);
 }
 
 void QtStyles::useSheetOf(const QString& name) {
   MarkWindowsWith(name);
-  // The sheet is set once; after that only the windows' mark changes.
-  if (qApp->styleSheet() != programSheet())
-    qApp->setStyleSheet(programSheet());
-  else
-    RestyleAllWidgets();
+  // The sheet is set once; after that only the windows' mark changes. Each
+  // view's own sheets and fonts follow the active theme set before.
+  const bool setNow = qApp->styleSheet() != programSheet();
+  if (setNow) qApp->setStyleSheet(programSheet());
+  RestyleAllWidgets(&FormView::refreshOwnLook, setNow);
 }
 
 }  // namespace cq::ui

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
+#include <unordered_set>
 
 namespace cq::ui {
 
@@ -16,42 +17,77 @@ constexpr const char* kMark = "colourStyle";
 QString markSelector(const QString& style) { return QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(kMark), style); }
 
 // A window made after the switch takes the mark before anything inside it
-// is styled: when its first child comes, or when it is polished itself.
+// is styled: when its first child comes, or when it is polished itself. A
+// widget left waiting by a switch is restyled as it is shown.
 class WindowMarker : public QObject {
  public:
   QString style;
+  OwnLook ownLook = nullptr;
+  // Hidden widgets whose restyle waits for their showing. Only compared,
+  // never followed: one that went meanwhile is never shown again.
+  std::unordered_set<const QObject*> waiting;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::Polish)
-      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) mark(*w);
+    switch (event->type()) {
+      case QEvent::ChildAdded:
+      case QEvent::Polish:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) mark(*w);
+        break;
+      case QEvent::Show:
+        if (!waiting.empty() && waiting.erase(watched))
+          if (auto* w = qobject_cast<QWidget*>(watched)) restyleTree(*w, false, false);
+        break;
+      default: break;
+    }
     return false;
   }
 
   void mark(QWidget& w) const {
     if (w.property(kMark).toString() != style) w.setProperty(kMark, style);
   }
+
+  // The widget and what it holds, parents first; a hidden one inside its
+  // window waits, unless `evenHidden`. `restyledAbove`: a parent's new own
+  // sheet restyled this one already.
+  void restyleTree(QWidget& w, bool restyledAbove, bool evenHidden) {
+    if (!evenHidden && !w.isWindow() && w.isHidden()) {
+      waiting.insert(&w);
+      return;
+    }
+    waiting.erase(&w);
+    const bool ownSheetRestyled = ownLook && ownLook(w);
+    if (!restyledAbove && !ownSheetRestyled) restyle(w);
+    const QObjectList children = w.children();
+    for (QObject* child : children)
+      if (auto* cw = qobject_cast<QWidget*>(child)) restyleTree(*cw, restyledAbove || ownSheetRestyled, false);
+  }
+
+ private:
+  // The widget alone.
+  static void restyle(QWidget& w) {
+    QStyle* style = w.style();
+    style->unpolish(&w);
+    style->polish(&w);
+    QEvent changed(QEvent::StyleChange);
+    QCoreApplication::sendEvent(&w, &changed);
+    w.update();
+  }
 };
+
+QPointer<WindowMarker>& markerOfThisApplication() {
+  static QPointer<WindowMarker> m;
+  return m;
+}
 
 // One marker, owned by the application it watches.
 WindowMarker& marker() {
-  static QPointer<WindowMarker> m;
+  QPointer<WindowMarker>& m = markerOfThisApplication();
   if (!m) {
     m = new WindowMarker;
     m->setParent(qApp);
     qApp->installEventFilter(m);
   }
   return *m;
-}
-
-void restyle(QWidget& w) {
-  QStyle* style = w.style();
-  style->unpolish(&w);
-  style->polish(&w);
-  QEvent changed(QEvent::StyleChange);
-  QCoreApplication::sendEvent(&w, &changed);
-  w.update();
-  for (QObject* child : w.children())
-    if (auto* cw = qobject_cast<QWidget*>(child)) restyle(*cw);
 }
 }  // namespace
 
@@ -86,9 +122,24 @@ void MarkWindowsWith(const QString& style) {
   for (QWidget* w : QApplication::topLevelWidgets()) m.mark(*w);
 }
 
-void RestyleAllWidgets() {
+void RestyleAllWidgets(OwnLook ownLook, bool rulesRestyled) {
+  WindowMarker& m = marker();
+  m.ownLook = ownLook;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (!w->parentWidget()) restyle(*w);
+    if (!w->parentWidget()) m.restyleTree(*w, rulesRestyled, false);
+}
+
+void RestyleIfWaiting(QWidget& widget) {
+  if (!markerOfThisApplication()) return;
+  WindowMarker& m = marker();
+  while (!m.waiting.empty()) {
+    // The outermost that waits; what waits inside it comes next round.
+    QWidget* root = nullptr;
+    for (QWidget* w = &widget; w; w = w->parentWidget())
+      if (m.waiting.count(w)) root = w;
+    if (!root) return;
+    m.restyleTree(*root, false, true);
+  }
 }
 
 }  // namespace cq::ui
