@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-svg-dev libgl-dev
+          qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
           nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           locales fonts-dejavu-core fonts-dejavu-extra
           # The checks of an install and of the licence document, and the

@@ -3,8 +3,14 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "ui_qt/embedded_fonts.h"
+
 namespace cq::ui {
 
-FontListReader::FontListReader() : thread_([] { QFontDatabase::families(); }) {}
+FontListReader::FontListReader()
+    : thread_([] {
+        QFontDatabase::families();
+        RegisterEmbeddedFaces();
+      }) {}
 
 }  // namespace cq::ui

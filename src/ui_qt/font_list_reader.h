@@ -1,7 +1,8 @@
 #pragma once
-// The system's font list read on a helper thread while the windows are
-// being created, so that the first text laid out finds it read. Qt guards
-// its font database with a lock: a text that needs it sooner waits.
+// The system's font list read, and the carried faces registered, on a
+// helper thread while the windows are being created, so that the first text
+// laid out finds both done. Qt guards its font database with a lock: a text
+// that needs it sooner waits.
 #include <thread>
 
 namespace cq::ui {

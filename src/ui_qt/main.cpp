@@ -5,6 +5,7 @@
 
 #include "program/program.h"
 #include "ui_qt/exit_when_started.h"
+#include "ui_qt/font_configuration.h"
 #include "ui_qt/font_list_reader.h"
 #include "ui_qt/front_end.h"
 #include "ui_qt/qt_services.h"
@@ -33,9 +34,10 @@ int main(int argc, char* argv[]) {
     std::fputs("Cirquet needs a graphical display (set DISPLAY), none was found.\n", stderr);
     return 1;
   }
+  cq::ui::UseOwnFontConfiguration();
   QApplication qapp(argc, argv);
-  // The font database is read meanwhile; the carried faces join it when the
-  // first window or box is built.
+  // The font list is read and the carried faces registered meanwhile; the
+  // first window or box built waits for them if they are not done.
   const cq::ui::FontListReader fontList;
   QApplication::setOrganizationName(QStringLiteral("Quillonex PCB Design, Inc."));
   QApplication::setApplicationName(QStringLiteral("Cirquet"));
