@@ -1,6 +1,7 @@
 #include "ui_qt/form_view.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -27,7 +28,9 @@ std::vector<FormView*>& registry() {
 
 }  // namespace
 
-FormView::FormView(Form& form) : QWidget(nullptr), form_(form), input_(form, *this, *this) {
+// The flags come with the widget: set later, they would move every part
+// made so far to a new parent.
+FormView::FormView(Form& form) : QWidget(nullptr, WindowFlagsFor(form)), form_(form), input_(form, *this, *this) {
   setObjectName(ToQString(form.name() + "Window"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +51,7 @@ FormView::FormView(Form& form) : QWidget(nullptr), form_(form), input_(form, *th
   input_.own(*client_, form, nullptr, true);
   client_->setMouseTracking(true);
 
-  applyWindowFlags();
+  fixSizeUnlessSizeable();
   syncForm(Prop::Caption);
   syncForm(Prop::Bounds);
   syncForm(Prop::Font);
@@ -230,8 +233,7 @@ void FormView::syncCursor(Control& control, const ViewEntry& entry) {
     entry.widget->unsetCursor();
 }
 
-void FormView::applyWindowFlags() {
-  setWindowFlags(WindowFlagsFor(form_));
+void FormView::fixSizeUnlessSizeable() {
   const bool fixed = form_.borderStyle() != BorderStyle::Sizeable;
   layout()->setSizeConstraint(fixed ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint);
 }
@@ -261,6 +263,9 @@ void FormView::syncForm(Prop prop) {
       } else {
         StartFrameGate::released(this);
         hide();
+        // A hidden window gives its pixels back (the splash's alone are
+        // megabytes); showing it again paints it whole at its size.
+        if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
       }
       break;
     case Prop::Hint: client_->setToolTip(ShortHint(form_.hint())); break;

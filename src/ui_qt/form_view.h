@@ -104,7 +104,7 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   void syncCursor(Control& control, const ViewEntry& entry);
   void syncForm(Prop prop);
   void showWindow();
-  void applyWindowFlags();
+  void fixSizeUnlessSizeable();
   void showStatusHint(const QString& hint);
   const ViewEntry* entryOf(const Control& control) const { return tree_->entryOf(control); }
 
