@@ -10,6 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/button_group.h"
+#include "platform/description_preparse.h"
 #include "platform/control_types.h"
 #include "platform/resources.h"
 
@@ -41,6 +42,7 @@ struct PendingAssociate {
 };
 
 json parseDescription(std::string_view where, std::string_view text) {
+  if (auto preparsed = TakePreparsedDescription(where, text)) return std::move(*preparsed);
   try {
     return json::parse(text);
   } catch (const json::exception& e) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/description_preparse.h"
 #include "program/program.h"
 #include "ui_qt/exit_when_started.h"
 #include "ui_qt/font_configuration.h"
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   cq::ui::UseOwnFontConfiguration();
+  // Runs while QApplication connects to the display and loads its plugins,
+  // and then beside the loader.
+  const cq::DescriptionPreparse descriptions;
   QApplication qapp(argc, argv);
   // The font list is read and the carried faces registered meanwhile; the
   // first window or box built waits for them if they are not done.
