@@ -1,0 +1,58 @@
+// Pictures drawn ahead on a helper thread are what a picture widget would
+// have drawn itself, handed out once and only for the size and density asked.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "platform/resources.h"
+#include "ui_qt/pictures_ahead.h"
+#include "ui_qt/widgets.h"
+
+namespace cq::ui {
+namespace {
+
+std::vector<QByteArray> everyPicture() {
+  std::vector<QByteArray> pictures;
+  for (const auto& [path, data] : embeddedResources())
+    if (path.starts_with("pictures/") && path.ends_with(".svg"))
+      pictures.push_back(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+  return pictures;
+}
+
+TEST(PicturesAhead, EveryPictureDrawnAheadIsTheOneDrawnOnTheSpot) {
+  const std::vector<QByteArray> pictures = everyPicture();
+  ASSERT_GT(pictures.size(), 10u);
+  // A wide box and a tall one: the picture is centred in either.
+  for (const QSize size : {QSize(300, 160), QSize(120, 200)}) {
+    std::vector<PictureRequest> requests;
+    for (const QByteArray& svg : pictures) requests.push_back({svg, size, 1.0});
+    const PicturesAhead ahead(requests);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      const auto drawn = PicturesAhead::take(pictures[i], size, 1.0);
+      ASSERT_TRUE(drawn.has_value()) << i;
+      EXPECT_TRUE(drawn->toImage() == RenderSvg(pictures[i], size, 1.0).toImage()) << "picture " << i;
+      EXPECT_FALSE(PicturesAhead::take(pictures[i], size, 1.0).has_value()) << "picture " << i << " handed out twice";
+    }
+  }
+}
+
+TEST(PicturesAhead, OnlyForTheSizeAndDensityAsked) {
+  const QByteArray svg = everyPicture().front();
+  const QSize size(200, 100);
+  const PicturesAhead ahead({{svg, size, 1.0}});
+  EXPECT_FALSE(PicturesAhead::take(svg, QSize(201, 100), 1.0).has_value());
+  EXPECT_FALSE(PicturesAhead::take(svg, size, 2.0).has_value());
+  EXPECT_FALSE(PicturesAhead::take(everyPicture().back(), size, 1.0).has_value());
+  EXPECT_TRUE(PicturesAhead::take(svg, size, 1.0).has_value()) << "a refused take keeps the picture";
+}
+
+TEST(PicturesAhead, NoneAfterTheyAreGone) {
+  const QByteArray svg = everyPicture().front();
+  { const PicturesAhead ahead({{svg, QSize(50, 50), 1.0}}); }
+  EXPECT_FALSE(PicturesAhead::take(svg, QSize(50, 50), 1.0).has_value());
+}
+
+}  // namespace
+}  // namespace cq::ui
