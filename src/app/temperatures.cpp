@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/unit_factors.h"
 
 namespace cq {
 
@@ -56,7 +57,7 @@ void Temperatures::ValidateTempRise() {
   v.TempRise = CheckValue(page, *rise_, v.TempRise,
                            {[](double rise) { return rise <= 0; }, "Minimum temperature rise can't be less than 0C", "1"});
   riseBar_->setPosition(barPosition(*riseBar_, v.TempRise));
-  v.TempRiseF = v.TempRise * 1.8;
+  v.TempRiseF = v.TempRise * kFahrenheitPerCelsius;
   page.show(*riseF_, "%0.1f", v.TempRiseF);
 }
 
@@ -69,14 +70,14 @@ void Temperatures::ValidateAmbientTemp() {
   v.AmbientTemp = CheckValue(
       page, *ambient_, v.AmbientTemp,
       {[](double t) { return t < -80; }, "Minimum ambient temperature can't be less than -80C", "-80"});
-  v.AmbientTempF = v.AmbientTemp * 1.8 + 32;
+  v.AmbientTempF = CelsiusAsFahrenheit(v.AmbientTemp);
   page.show(*ambientF_, "%0.1f", v.AmbientTempF);
 }
 
 void Temperatures::ComputeConductorTemp() {
   auto& v = main_.values();
   v.ConductorTemp = v.AmbientTemp + v.TempRise;
-  v.ConductorTempF = v.ConductorTemp * 1.8 + 32;
+  v.ConductorTempF = CelsiusAsFahrenheit(v.ConductorTemp);
   // The tab index, not the active calculator, decides.
   int tab = tabs_->tabIndex();
   if (tab == 2 || tab == 16) {
