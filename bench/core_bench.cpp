@@ -23,7 +23,7 @@ BENCHMARK(CreateAllWindows)->Unit(benchmark::kMillisecond);
 void StartUpToFirstIdle(benchmark::State& state) {
   for (auto _ : state) {
     TestProgram p;
-    benchmark::DoNotOptimize(p.main().CurrentCalculator);
+    benchmark::DoNotOptimize(p.main().currentCalculator());
   }
 }
 BENCHMARK(StartUpToFirstIdle)->Unit(benchmark::kMillisecond);

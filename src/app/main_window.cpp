@@ -62,7 +62,12 @@ CalculatorPage* MainWindow::page(CalculatorId id) const {
   return index >= 0 && index < kCalculatorCount ? pageById_[static_cast<size_t>(index)] : nullptr;
 }
 
-CalculatorPage* MainWindow::activePage() const { return page(static_cast<CalculatorId>(CurrentCalculator)); }
+CalculatorPage* MainWindow::activePage() const { return page(static_cast<CalculatorId>(currentCalculator())); }
+
+void MainWindow::activate(CalculatorId id, Control* sender) {
+  if (switch_ == nullptr) throw DescriptionError("no calculator switching to activate calculator " + std::to_string(Index(id)));
+  switch_->activate(id, sender);
+}
 
 void MainWindow::ipcMethodChanged(int mode) {
   CalculatorPage* active = activePage();
