@@ -8,9 +8,19 @@
 
 namespace cq {
 
+namespace {
+// The window whose decimal mode the process's separator follows: the last
+// to set it. Only that one puts the point back when it goes.
+const MainWindow* g_separatorOwner = nullptr;
+}  // namespace
+
 MainWindow::MainWindow(Application& app) : app_(app) {}
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  if (g_separatorOwner != this) return;
+  SetDecimalSeparator('.');
+  g_separatorOwner = nullptr;
+}
 
 void MainWindow::create() {
   constexpr std::string_view kDescription = "forms/TForm1.json";
@@ -45,7 +55,11 @@ ProgramOptionsControls& MainWindow::programOptions() const {
 
 DecimalMode MainWindow::decimalMode() const { return DecimalModeOf(decimalMode_->caption()); }
 
-void MainWindow::setDecimalComma(bool comma) { decimalMode_->setCaption(std::string(DecimalModeCaption(comma))); }
+void MainWindow::setDecimalComma(bool comma) {
+  SetDecimalSeparator(comma ? ',' : '.');
+  g_separatorOwner = this;
+  decimalMode_->setCaption(std::string(DecimalModeCaption(comma)));
+}
 
 std::string MainWindow::localize(std::string text) const { return LocalizeDecimalPoint(std::move(text), decimalComma()); }
 

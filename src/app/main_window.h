@@ -97,7 +97,11 @@ class MainWindow {
   // The decimal mode, kept in the hidden Label165 and read only here.
   DecimalMode decimalMode() const;
   bool decimalComma() const { return decimalMode() == DecimalMode::Comma; }
-  // Sets the mode once per run, before any calculator is activated.
+  // Sets the mode once per run, before any calculator is activated, and
+  // with it the separator numbers are read and written with
+  // (platform/numbers.h): the one writer of both. The last window to set
+  // it puts the point back when it goes, so nothing after it reads in its
+  // mode.
   void setDecimalComma(bool comma);
   // The Units radio, which every page reads.
   const RadioGroup& unitsRadio() const { return *units_; }
