@@ -48,10 +48,10 @@ std::optional<UnitBoxPlace> WavelengthUnitBox(bool period, int unitItem) {
   return item < kFrequency.size() ? std::optional(kFrequency[item]) : std::nullopt;
 }
 
-double Wavelength(double eeff, double mhz, bool metric) {
+double Wavelength(double eeff, double mhz, Units units) {
   // c in m/s over f in MHz is micrometres.
   const double cm = Mul(Div(kLightSpeed, Mul(Sqrt(eeff), mhz)), kCmPerUm);
-  return metric ? cm : Div(cm, kCmPerInch);
+  return units == Units::Metric ? cm : Div(cm, kCmPerInch);
 }
 
 }  // namespace cq

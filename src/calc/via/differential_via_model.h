@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/units.h"
 // Two plated vias carrying a differential signal through the reference
 // planes: odd-mode and differential impedance, effective permittivity,
 // the longest stub that keeps its resonance off the signal, and the loss of
@@ -25,7 +26,7 @@ double DifferentialViaOddModeImpedance(double averageEr, double spacingTerm, dou
 double DifferentialViaEffectiveEr(double averageEr, double spacingTerm, double openingTerm);
 
 // The longest stub for a baud rate in GBaud, in mils or in mm.
-double DifferentialViaMaxStubLength(double effectiveEr, double baudGbaud, bool metric);
+double DifferentialViaMaxStubLength(double effectiveEr, double baudGbaud, Units units);
 
 // dB, two passes through the mismatch of the via pair (Zdiff) against the
 // pair it joins (Zdp): zero when matched, negative otherwise.

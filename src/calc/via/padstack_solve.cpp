@@ -18,7 +18,7 @@ struct PadstackSolve {
   const PageContext& page;
   PadstackControls& c;
   PadstackReadings& r;
-  bool metric;
+  Units units;
   Control* sender;
 
   // The input checks, the running solve going on after the first, ending
@@ -57,13 +57,13 @@ void SetThermalRowsShown(PadstackControls& c, bool shown) {
 // shows the message, writes "0" and solves again.
 void ReadRemembered(PadstackSolve& s, Edit& field, PadstackReadings::Remembered& into, const char* message) {
   if (field.text() == "N/A") return;
-  into = {ParseLocaleFloat(field.text()), s.metric};
+  into = {ParseLocaleFloat(field.text()), s.units};
   s.check(field, into.value, {Negative, message, "0", {}, FollowUp::Resolve});
 }
 
 void CheckThruHoleHole(PadstackSolve& s, bool plated) {
   PadstackControls& c = s.c;
-  if (!s.metric) {
+  if (s.units == Units::Imperial) {
     s.check(c.input1, s.r.hole,
             {[](double h) { return h < 1; },
              plated ? "Hole diameter can't be less than 1mil." : "Hole diameter can't be less than 1mil...", "1", {},
@@ -102,9 +102,9 @@ void SolveThruHole(PadstackSolve& s) {
   ReadRemembered(s, c.input3, r.lastIsolationWidth,
                  "Isolation width should be greater than zero for plated holes with thermal reliefs.");
   // A ring or isolation read in the other unit system counts in this one.
-  const double ring = LengthInUnits(r.lastAnnularRing.value, r.lastAnnularRing.metric, s.metric);
-  const double isolation = LengthInUnits(r.lastIsolationWidth.value, r.lastIsolationWidth.metric, s.metric);
-  const char* format = s.metric ? "%.4f mm" : "%.2f mils";
+  const double ring = LengthInUnits(r.lastAnnularRing.value, r.lastAnnularRing.units, s.units);
+  const double isolation = LengthInUnits(r.lastIsolationWidth.value, r.lastIsolationWidth.units, s.units);
+  const char* format = s.units == Units::Metric ? "%.4f mm" : "%.2f mils";
   const int style = c.padStyle.itemIndex();
 
   if (style == 0) {
@@ -122,7 +122,7 @@ void SolveThruHole(PadstackSolve& s) {
     s.page.show(c.result3, format, ThermalOuterDiameter(pad, isolation));
     c.infoCaption.setCaption("Pad Diameter");
     c.infoValue.setCaption(c.result1.text());
-    c.spokeWidth.setText(SpokeWidthText(ParseLocaleFloat(c.input1.text()), s.metric, s.page.decimalComma()));
+    c.spokeWidth.setText(SpokeWidthText(ParseLocaleFloat(c.input1.text()), s.units, s.page.decimalComma()));
   } else if (style == 1) {
     r.hole = ParseLocaleFloat(c.input1.text());
     CheckThruHoleHole(s, false);
@@ -133,7 +133,7 @@ void SolveThruHole(PadstackSolve& s) {
     c.input3.setEnabled(false);
     SetThermalRowsShown(c, false);
     s.page.show(c.result1, format, ParseLocaleFloat(c.input1.text()));
-    if (s.metric) {
+    if (s.units == Units::Metric) {
       const std::string padText = Format(format, NonPlatedMetricPad(r.hole));
       s.page.showFormatted(c.result2, padText);
       s.page.showFormatted(c.result3, padText);
@@ -160,13 +160,13 @@ void SolveConductorPadTh(PadstackSolve& s, bool two) {
   const double spacing = ParseLocaleFloat(c.input3.text());
   const double hole = ParseLocaleFloat(c.padHole.text());
   const double minRing = ParseLocaleFloat(c.padRing.text());
-  const char* format = s.metric ? "%.4f mm" : "%.2f mils";
+  const char* format = s.units == Units::Metric ? "%.4f mm" : "%.2f mils";
 
   const double minPad = PadAroundHole(hole, minRing);
   c.infoCaption.setCaption("Pad Diameter");
   s.page.show(c.infoValue, format, minPad);
   const double maxPad = MaxPadBetweenPads(pitch, width, spacing, two);
-  s.page.show(c.result1, s.metric ? (two ? "%.4f mm" : "%.3f mm") : "%.2f mils", maxPad);
+  s.page.show(c.result1, s.units == Units::Metric ? (two ? "%.4f mm" : "%.3f mm") : "%.2f mils", maxPad);
   s.page.show(c.result2, format, RingLeft(maxPad, hole));
 
   // A correction solves again at once, and that solve writes the results,
@@ -207,12 +207,12 @@ void SolveConductorPadBga(PadstackSolve& s, bool two) {
           {Negative, "Spacing constraint should be at least zero.", "0", {}, FollowUp::Resolve});
 
   const double widest = MaxConductorBetweenLands(r.landPitch, r.land, r.landSpacing, two);
-  s.page.show(c.result1, s.metric ? "%.4f mm" : "%.3f mils", widest);
+  s.page.show(c.result1, s.units == Units::Metric ? "%.4f mm" : "%.3f mils", widest);
   const bool negative = widest < 0;
   c.result1.setFontColor(negative ? colors::Red : colors::Navy);
   c.conductorWarning.setVisible(negative);
   c.infoCaption.setCaption("Land Diameter");
-  s.page.show(c.infoValue, s.metric ? "%.4f mm" : "%.2f mils", r.land);
+  s.page.show(c.infoValue, s.units == Units::Metric ? "%.4f mm" : "%.2f mils", r.land);
 }
 
 void SolveCornerToCorner(PadstackSolve& s) {
@@ -223,9 +223,9 @@ void SolveCornerToCorner(PadstackSolve& s) {
   s.check(c.input1, r.sideA, {Negative, "Side a should be greater than zero.", "0", {}, FollowUp::Resolve});
   s.check(c.input2, r.sideB, {Negative, "Side b should be greater than zero.", "0", {}, FollowUp::Resolve});
   const double corner = CornerDistance(r.sideA, r.sideB);
-  s.page.show(c.result1, s.metric ? "%.3f mm" : "%.2f mils", corner);
-  const DrillRange drills = SuggestedDrills(corner, s.metric);
-  const char* drillFormat = s.metric ? "%0.3f mm" : "%0.2f mils";
+  s.page.show(c.result1, s.units == Units::Metric ? "%.3f mm" : "%.2f mils", corner);
+  const DrillRange drills = SuggestedDrills(corner, s.units);
+  const char* drillFormat = s.units == Units::Metric ? "%0.3f mm" : "%0.2f mils";
   s.page.show(c.result2, drillFormat, drills.min);
   s.page.show(c.result3, drillFormat, drills.max);
   c.infoCaption.setCaption("Formula");
@@ -249,7 +249,7 @@ void SolvePadstack(const PageContext& page, PadstackControls& c, PadstackReading
   if (!page.unitsChosen()) return;
   const int type = c.padType.itemIndex();
   if (type < 0 || type >= static_cast<int>(kPadTypes.size())) return;
-  PadstackSolve s{page, c, r, page.metric(), sender};
+  PadstackSolve s{page, c, r, page.units(), sender};
   kPadTypes[static_cast<std::size_t>(type)](s);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/units.h"
 // The figures of one plated via: barrel area, current, aspect ratio,
 // parasitics and the thermal and resistive rows. Lengths are in mils or mm
 // as the caller's unit system; the power laws and the resistance take
@@ -27,7 +28,7 @@ double ViaCurrent(double tempRise, double areaSqMils, double modifiers);
 double ViaAspectRatio(double height, double hole);
 
 // A length in the caller's unit as inches for the parasitics.
-double ViaInches(double length, bool metric);
+double ViaInches(double length, Units units);
 
 // Capacitance in pF of a Multi Layer via, inch inputs; never negative.
 double ViaCapacitanceMultiLayer(double er, double heightIn, double padIn, double openingIn);
