@@ -1,8 +1,10 @@
 #include "calc/conductor/conductor_properties_limits.h"
 
+#include "platform/unit_factors.h"
+
 namespace cq {
 
-double MinimumLength(Units units) { return units == Units::Metric ? 0.0254 : 1; }
+double MinimumLength(Units units) { return units == Units::Metric ? kMmPerMil : 1; }
 
 double MaximumConductorLength(Units units) { return units == Units::Metric ? 30480 : 1200000; }
 

@@ -2,6 +2,7 @@
 
 #include "app/input_messages.h"
 #include "calc/via/single_via_model.h"
+#include "platform/unit_factors.h"
 
 namespace cq {
 
@@ -105,7 +106,7 @@ std::vector<ViaCheck> ViaFieldChecks(const ViaCheckInputs& in, const ViaCheckCon
   Checks n(c);
   const Units units = c.units;
   const double d = in.hole;
-  const double step1 = units == Units::Metric ? 0.0254 : 1;  // one mil
+  const double step1 = units == Units::Metric ? kMmPerMil : 1;  // one mil
   const double step2 = units == Units::Metric ? 0.051 : 2;   // two mils, as the designer rounds it
 
   n.limit(ViaField::Hole, Above(units == Units::Metric ? 9.8425 : 250),
@@ -131,8 +132,8 @@ std::vector<ViaCheck> ViaFieldChecks(const ViaCheckInputs& in, const ViaCheckCon
       n.sum(ViaField::Opening, "Minimum reference plane opening diameter can't be less than internal pad diameter + ",
             "2mils", "0.051mm", in.pad + step2);
     }
-    n.limit(ViaField::Height, Above(units == Units::Metric ? 25.4 : 1000), "Maximum via length can't be greater than ",
-            "1000", "25.4", "mils", "mm");
+    n.limit(ViaField::Height, Above(units == Units::Metric ? kMmPerInch : kMilsPerInch),
+            "Maximum via length can't be greater than ", "1000", "25.4", "mils", "mm");
     n.limit(ViaField::Height, Below(units == Units::Metric ? 0.0394 : 1), "Minimum via length can't be less than ", "1",
             "0.0394", "mil", "mm");
     n.limit(ViaField::Plating, Above(units == Units::Metric ? 0.1182 : 3),
