@@ -1,6 +1,7 @@
 #include "calc/via/padstack_solve.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "calc/via/padstack_model.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/unit_factors.h"
 
 namespace cq {
 
@@ -61,38 +63,53 @@ void ReadRemembered(PadstackSolve& s, Edit& field, PadstackReadings::Remembered&
   s.check(field, into.value, {Negative, message, "0", {}, FollowUp::Resolve});
 }
 
-void CheckThruHoleHole(PadstackSolve& s, bool plated) {
-  PadstackControls& c = s.c;
-  if (s.units == Units::Imperial) {
-    s.check(c.input1, s.r.hole,
-            {[](double h) { return h < 1; },
-             plated ? "Hole diameter can't be less than 1mil." : "Hole diameter can't be less than 1mil...", "1", {},
-             FollowUp::Resolve});
-    s.check(c.input1, s.r.hole,
-            {[](double h) { return h > 250; },
-             plated ? "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need "
-                      "to be routed out."
-                    : "Hole diameter can't be greater than 250mils. Holes larger the 250mils need to be "
-                      "routed out",
-             "250", {}, FollowUp::Resolve});
-    return;
-  }
-  // Metric corrections count from the next solve; a decimal mode that is
-  // neither point nor comma corrects nothing.
-  const DecimalMode mode = s.page.decimalMode();
-  if (mode == DecimalMode::Unknown) return;
+// The smallest and largest hole of one unit system: the limit, the message
+// and the text written in its place.
+struct HoleLimit {
+  double limit;
+  std::string message;
+  std::string text;
+};
+struct HoleLimits {
+  HoleLimit smallest, largest;
+  FollowUp followUp;
+};
+
+// Imperial corrections solve again; Metric ones count from the next solve,
+// and a decimal mode that is neither point nor comma corrects nothing.
+std::optional<HoleLimits> ThruHoleLimits(Units units, bool plated, DecimalMode mode) {
+  if (units == Units::Imperial)
+    return HoleLimits{{1, plated ? "Hole diameter can't be less than 1mil." : "Hole diameter can't be less than 1mil...",
+                       "1"},
+                      {250,
+                       plated ? "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need "
+                                "to be routed out."
+                              : "Hole diameter can't be greater than 250mils. Holes larger the 250mils need to be "
+                                "routed out",
+                       "250"},
+                      FollowUp::Resolve};
+  if (mode == DecimalMode::Unknown) return std::nullopt;
   const bool comma = mode == DecimalMode::Comma;
   const char* noun = plated ? "Hole" : "Drill";
-  if (s.r.hole < 0.0254) {
-    s.page.dialogs().showInfo(Format("%s diameter can't be less than %smm", noun, comma ? "0,0254" : "0.0254"));
-    c.input1.setText(comma ? "0,0254" : "0.0254");
-  }
-  if (s.r.hole > 6.35) {
-    const char* limit = comma ? "6,35" : "6.35";
-    s.page.dialogs().showInfo(Format("%s diameter can't be greater than %smm. Holes larger the %smm %s", noun, limit,
-                                     limit, plated ? "usually need to be routed out" : "need to be routed out"));
-    c.input1.setText(comma ? "6,35" : "6.35");
-  }
+  const char* smallest = comma ? "0,0254" : "0.0254";
+  const char* largest = comma ? "6,35" : "6.35";
+  return HoleLimits{{kMmPerMil, Format("%s diameter can't be less than %smm", noun, smallest), smallest},
+                    {6.35,
+                     Format("%s diameter can't be greater than %smm. Holes larger the %smm %s", noun, largest, largest,
+                            plated ? "usually need to be routed out" : "need to be routed out"),
+                     largest},
+                    FollowUp::KeepTyped};
+}
+
+void CheckThruHoleHole(PadstackSolve& s, bool plated) {
+  const std::optional<HoleLimits> limits = ThruHoleLimits(s.units, plated, s.page.decimalMode());
+  if (!limits) return;
+  const HoleLimit& low = limits->smallest;
+  const HoleLimit& high = limits->largest;
+  s.check(s.c.input1, s.r.hole,
+          {[min = low.limit](double h) { return h < min; }, low.message, low.text, {}, limits->followUp});
+  s.check(s.c.input1, s.r.hole,
+          {[max = high.limit](double h) { return h > max; }, high.message, high.text, {}, limits->followUp});
 }
 
 void SolveThruHole(PadstackSolve& s) {
