@@ -1,4 +1,5 @@
 #include "calc/conductor/copper_choices.h"
+
 #include "platform/units.h"
 
 namespace cq {

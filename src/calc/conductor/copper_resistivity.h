@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/units.h"
 // Copper resistivity at the conductor temperature. Imperial in ohm-mil (ohm x
 // square mils per mil), Metric in ohm x square mils per mm: either gives
 // ohms times a length in the caller's unit over an area in square mils.
+#include "platform/units.h"
 
 namespace cq {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/units.h"
 // Impedance formulas of the edge- and broadside-coupled pairs. Lengths are
 // in one unit throughout unless a parameter says mils.
+#include "platform/units.h"
 
 namespace cq {
 

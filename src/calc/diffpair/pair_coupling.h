@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/units.h"
 // The coupling figures every differential structure derives from its
 // single-ended and differential impedances, one step at a time so that a
 // page can show each result before the next one may fail.
+#include "platform/units.h"
 
 namespace cq {
 

@@ -8,6 +8,8 @@
 namespace cq {
 
 namespace {
+// The period unit radio's items: ns, ps.
+constexpr int kNanoseconds = 0;
 constexpr int kPeriodUnits = 2;
 }  // namespace
 
@@ -34,7 +36,7 @@ std::optional<double> WavelengthInputToMhz(bool period, int unitItem, double val
     return Mul(value, *scale);
   }
   if (unitItem < 0 || unitItem >= kPeriodUnits) return std::nullopt;
-  const double unitsPerSecond = unitItem == 0 ? kNsPerSecond : kPsPerSecond;
+  const double unitsPerSecond = unitItem == kNanoseconds ? kNsPerSecond : kPsPerSecond;
   return Div(1, Div(value, unitsPerSecond)) / kHzPerMhz;
 }
 

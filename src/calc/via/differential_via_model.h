@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/units.h"
 // Two plated vias carrying a differential signal through the reference
 // planes: odd-mode and differential impedance, effective permittivity,
 // the longest stub that keeps its resonance off the signal, and the loss of
@@ -9,6 +8,8 @@
 // A geometry with no real value (spacing not above the hole, opening not
 // above the hole) gives a result that is not a number, never an error box;
 // an exact zero divisor raises the framework's division error at its step.
+#include "platform/units.h"
+
 namespace cq {
 
 // Mean of the in-plane and through-plane permittivity; anisotropy in percent.

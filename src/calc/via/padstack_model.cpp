@@ -67,13 +67,13 @@ DrillRange SuggestedDrills(double corner, Units units) {
 
 const std::array<HoleTypePreset, kHoleTypePresetCount>& HoleTypePresets() {
   static const std::array<HoleTypePreset, kHoleTypePresetCount> presets{{
-      {"Custom", "32", "0.8128", 0, true},
-      {"Std Tooling", "125", "3.175", 1, false},
-      {"NP MTG #2", "106", "2.6924", 1, false},
-      {"NP MTG #4", "136", "3.4544", 1, false},
-      {"NP MTG #6", "156", "3.9624", 1, false},
-      {"NP MTG #8", "185", "4.699", 1, false},
-      {"NP MTG #10", "209", "5.3086", 1, false},
+      {"Custom", "32", "0.8128", kPlatedPad, true},
+      {"Std Tooling", "125", "3.175", kNonPlatedPad, false},
+      {"NP MTG #2", "106", "2.6924", kNonPlatedPad, false},
+      {"NP MTG #4", "136", "3.4544", kNonPlatedPad, false},
+      {"NP MTG #6", "156", "3.9624", kNonPlatedPad, false},
+      {"NP MTG #8", "185", "4.699", kNonPlatedPad, false},
+      {"NP MTG #10", "209", "5.3086", kNonPlatedPad, false},
   }};
   return presets;
 }

@@ -49,12 +49,16 @@ struct DrillRange {
 };
 DrillRange SuggestedDrills(double corner, Units units);
 
+// The items of the pad style radio RadioGroup7.
+inline constexpr int kPlatedPad = 0;
+inline constexpr int kNonPlatedPad = 1;
+
 // A row of the hole-type combo.
 struct HoleTypePreset {
   const char* caption;
   const char* imperialHole;
   const char* metricHole;
-  int padStyle;   // 0 plated, 1 non-plated
+  int padStyle;   // kPlatedPad or kNonPlatedPad
   bool editable;  // the pad style and the hole stay open to the user
 };
 inline constexpr int kHoleTypePresetCount = 7;

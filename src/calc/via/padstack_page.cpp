@@ -114,12 +114,12 @@ void PadstackPage::showRestored(Edit& field, const SavedText& saved) const {
 
 void PadstackPage::RadioGroup7Click(Control* sender) {
   const int style = c_->padStyle.itemIndex();
-  if (style == 1) {
+  if (style == kNonPlatedPad) {
     const Units units = page().units();
     const char* format = units == Units::Metric ? "%0.4f" : "%0.2f";
     savedAnnularRing_ = {Format(format, ParseLocaleFloat(c_->input2.text())), units};
     savedIsolationWidth_ = {Format(format, ParseLocaleFloat(c_->input3.text())), units};
-  } else if (style == 0) {
+  } else if (style == kPlatedPad) {
     showRestored(c_->input2, savedAnnularRing_);
     showRestored(c_->input3, savedIsolationWidth_);
   }

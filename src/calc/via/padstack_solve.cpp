@@ -124,7 +124,7 @@ void SolveThruHole(PadstackSolve& s) {
   const char* format = s.units == Units::Metric ? "%.4f mm" : "%.2f mils";
   const int style = c.padStyle.itemIndex();
 
-  if (style == 0) {
+  if (style == kPlatedPad) {
     r.hole = ParseLocaleFloat(c.input1.text());
     CheckThruHoleHole(s, true);
     c.thermalOuterCaption.setCaption("Outer Diameter");
@@ -140,7 +140,7 @@ void SolveThruHole(PadstackSolve& s) {
     c.infoCaption.setCaption("Pad Diameter");
     c.infoValue.setCaption(c.result1.text());
     c.spokeWidth.setText(SpokeWidthText(ParseLocaleFloat(c.input1.text()), s.units, s.page.decimalComma()));
-  } else if (style == 1) {
+  } else if (style == kNonPlatedPad) {
     r.hole = ParseLocaleFloat(c.input1.text());
     CheckThruHoleHole(s, false);
     c.thermalOuterCaption.setCaption("Pad Diameter");
@@ -166,7 +166,7 @@ void SolveThruHole(PadstackSolve& s) {
 
 // The land texts come from the ball combo; only the thermal rows go.
 void SolveBgaLand(PadstackSolve& s) {
-  if (s.c.padStyle.itemIndex() == 0) SetThermalRowsShown(s.c, false);
+  if (s.c.padStyle.itemIndex() == kPlatedPad) SetThermalRowsShown(s.c, false);
 }
 
 void SolveConductorPadTh(PadstackSolve& s, bool two) {

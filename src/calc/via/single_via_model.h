@@ -1,10 +1,11 @@
 #pragma once
-#include "platform/units.h"
 // The figures of one plated via: barrel area, current, aspect ratio,
 // parasitics and the thermal and resistive rows. Lengths are in mils or mm
 // as the caller's unit system; the power laws and the resistance take
 // square mils. Divisions use the checked operations, so a zero divisor ends
 // the solve with the framework's error at the step where it happens.
+#include "platform/units.h"
+
 namespace cq {
 
 inline constexpr double kViaCapacitanceCoefficient = 1.41;

@@ -1,12 +1,13 @@
 #include "calc/via/via_defaults.h"
 
+#include "calc/via/single_via_model.h"
 #include "platform/numbers.h"
 
 namespace cq {
 
 std::optional<ViaDefaultTexts> ViaDefaults(int layerSet, Units units, DecimalMode decimalMode) {
-  if (layerSet < 0 || layerSet > 2) return std::nullopt;
-  bool microvia = layerSet == 2;
+  if (layerSet < kVia2Layer || layerSet > kViaMicrovia) return std::nullopt;
+  bool microvia = layerSet == kViaMicrovia;
   // Whole mils read the same in either decimal mode, so they are written in any.
   if (units == Units::Imperial && !microvia) return ViaDefaultTexts{"62", "10", "1"};
   if (decimalMode == DecimalMode::Unknown) return std::nullopt;

@@ -134,10 +134,10 @@ TEST(PadstackModel, PadAndThermalDiametersRaiseOnOverflow) {
 TEST(PadstackModel, HolePresetsAreFixedNonPlatedHolesExceptCustom) {
   const auto& presets = HoleTypePresets();
   EXPECT_STREQ(presets[0].caption, "Custom");
-  EXPECT_EQ(presets[0].padStyle, 0);
+  EXPECT_EQ(presets[0].padStyle, kPlatedPad);
   EXPECT_TRUE(presets[0].editable);
   for (size_t row = 1; row < presets.size(); ++row) {
-    EXPECT_EQ(presets[row].padStyle, 1) << row;
+    EXPECT_EQ(presets[row].padStyle, kNonPlatedPad) << row;
     EXPECT_FALSE(presets[row].editable) << row;
   }
   // Each Metric hole is its Imperial hole x 0.0254.
