@@ -442,6 +442,16 @@ TEST_P(ContrastInTheme, EveryTextColourInEveryKindOfFieldAndLabel) {
     CheckTextColours(*v, colours, theme, v->form().name(), offenders);
     v->hide();
   }
+  // The notices of the status bar: where a print went, over the hints, and
+  // the timer's warning of a temperature past the material's.
+  auto& bar = static_cast<StatusBarWidget&>(*p.view().widgetFor("StatusBar1"));
+  bar.setNotice(QStringLiteral("Printed to /home/user/Cirquet form.pdf"));
+  p.form().get<StatusBar>("StatusBar1").setPanelText(1, "WARNING! Material temperature exceeded!");
+  QCoreApplication::processEvents();
+  const QImage shot = bar.grab().toImage();
+  for (int i = 0; i < static_cast<int>(bar.panels().size()); ++i)
+    if (const double ratio = StrokeContrast(shot, bar.panelRect(i)); ratio < kMinTextContrast)
+      offenders.add(theme + ": status bar notice \"" + bar.shownText(i).toStdString() + "\"", "the main window", ratio);
   offenders.report();
 }
 
