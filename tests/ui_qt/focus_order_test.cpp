@@ -1,7 +1,8 @@
 // Tab walks the main window in reading order: the tab strip, the page's
 // own inputs top to bottom and left to right, then the Options panel, then
 // "Solve!" and "Print" (then the Information panel's via count). Checked on
-// every calculator in every layout its choices give, as a user presses Tab.
+// every calculator in every layout its choices give, in both unit systems,
+// as a user presses Tab.
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -193,37 +194,45 @@ void Choose(Control& c, int index) {
 
 // Every calculator, each choice of its page and of the layer and plane
 // radios item by item (back to where it was before the next choice), and
-// once more with the copper weights typed in by hand.
+// once more with the copper weights typed in by hand; in Imperial, then in
+// Metric, which shows other boxes on some pages.
 TEST(FocusOrder, TabReadsEveryPageInEveryLayout) {
   test::ProgramWithViews p;
   p.program().showMainWindow();
   test::Pump(0);
+  auto& manualCopperBox = p.form("Form6").get<CheckBox>("CheckBox1");
   int walks = 0;
-  for (bool manualCopper : {false, true}) {
-    if (manualCopper) p.form("Form6").get<CheckBox>("CheckBox1").userClick();
-    for (const CalculatorInfo& calculator : Calculators()) {
-      p.form().menuItem(std::string(calculator.menuItem)).userChoose();
-      test::Pump(0);
-      const std::string name(calculator.menuItem);
-      std::set<std::string> layouts;
-      auto check = [&](const std::string& state) {
-        if (!layouts.insert(LayoutOf(p.form())).second) return;
-        ++walks;
-        ExpectReadingOrder(p.view(), name + (manualCopper ? " manual copper" : "") + state);
-      };
-      check("");
-      if (manualCopper) continue;
-      for (Control* choice : Choices(p.form(), std::string(calculator.page))) {
-        const int before = Chosen(*choice);
-        for (int i = 0; i < ChoiceCount(*choice) && Reachable(*choice); ++i) {
-          Choose(*choice, i);
-          check(" " + choice->name() + " " + std::to_string(i));
+  for (const int units : {0, 1}) {
+    for (bool manualCopper : {false, true}) {
+      // The Units switch is open on the Via page, where the program starts.
+      p.form().menuItem("ViaProperties1").userChoose();
+      p.form().get<RadioGroup>("RadioGroup6").userSelect(units);
+      ASSERT_EQ(p.form().get<RadioGroup>("RadioGroup6").itemIndex(), units);
+      if (manualCopperBox.checked() != manualCopper) manualCopperBox.userClick();
+      for (const CalculatorInfo& calculator : Calculators()) {
+        p.form().menuItem(std::string(calculator.menuItem)).userChoose();
+        test::Pump(0);
+        const std::string name = std::string(calculator.menuItem) + (units == 1 ? " metric" : "");
+        std::set<std::string> layouts;
+        auto check = [&](const std::string& state) {
+          if (!layouts.insert(LayoutOf(p.form())).second) return;
+          ++walks;
+          ExpectReadingOrder(p.view(), name + (manualCopper ? " manual copper" : "") + state);
+        };
+        check("");
+        if (manualCopper) continue;
+        for (Control* choice : Choices(p.form(), std::string(calculator.page))) {
+          const int before = Chosen(*choice);
+          for (int i = 0; i < ChoiceCount(*choice) && Reachable(*choice); ++i) {
+            Choose(*choice, i);
+            check(" " + choice->name() + " " + std::to_string(i));
+          }
+          if (before >= 0 && Reachable(*choice)) Choose(*choice, before);
         }
-        if (before >= 0 && Reachable(*choice)) Choose(*choice, before);
       }
     }
   }
-  EXPECT_GT(walks, 60);
+  EXPECT_GT(walks, 120);
 }
 
 // The page: the structure's width, height and frequency first,
