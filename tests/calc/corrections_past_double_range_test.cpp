@@ -44,6 +44,11 @@ const OverflowCase kCases[] = {
     // Base and plating together already pass the range: no correction starts.
     {"ConductorWidthFromTheTotal", "ConductorProperties1", true, {},
      {{"Edit136", "1e308"}, {"Edit138", "1e308"}, {"Edit15", "10"}}, nullptr, "Edit15", {kOverflow}},
+    // Broadside pairs: the height corrected to 4 x copper + spacing.
+    {"BroadsideShieldedHeight", "DifferentialPairs1", true, {{"RadioGroup3", 4}}, {{"Edit136", "1e308"}}, nullptr,
+     "Edit27", {kOverflow}},
+    {"BroadsideUnshieldedHeight", "DifferentialPairs1", true, {{"RadioGroup3", 5}}, {{"Edit136", "1e308"}},
+     nullptr, "Edit27", {kOverflow}},
     // Conductor / Pad TH: the pitch corrected to the hole plus both rings.
     {"PadPitchFromRing", "Padstacks1", false, {{"RadioGroup14", 2}}, {{"Edit213", "1e308"}}, nullptr,
      "Edit33", {kOverflow}},
