@@ -57,6 +57,13 @@ const OverflowCase kCases[] = {
      {{"Edit103", "1e308"}}, "Button4", "Edit224", {kOverflow}},
     {"WavelengthPeriodToErEffective", "WavelengthCalculator1", false, {{"RadioGroup22", 0}},
      {{"Edit103", "4e-300"}}, "Button4", "Edit224", {kOverflow}},
+    // Differential pairs to the differential vias: the pair's Zdiff, left
+    // infinite by an exponential that overflowed, or not a number by the
+    // logarithm of a negative number.
+    {"PairZdiffInfiniteToVias", "DifferentialPairs1", false, {}, {{"Edit26", "-1.5e308"}}, "Button18", "Edit386",
+     {kOverflow}},
+    {"PairZdiffNotANumberToVias", "DifferentialPairs1", false, {}, {{"Edit27", "-0.001"}}, "Button18", "Edit386",
+     {ErrorBox("Invalid floating point operation")}},
 };
 
 // Fields the user types in that hold a text of a value that is not finite.
