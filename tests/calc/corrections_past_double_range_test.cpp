@@ -66,6 +66,12 @@ const OverflowCase kCases[] = {
      {ErrorBox("Invalid floating point operation")}},
 };
 
+// Not in the table, as no value reaches past the range there: the via pad and
+// opening and the differential via spacing and opening add a mil or two to a
+// typed value, the BGA land pitch writes a typed value back, the conversion
+// angle hands over a typed value, and Er Effective hands its texts over as
+// they are. The Units switch has its own test.
+
 // Fields the user types in that hold a text of a value that is not finite.
 std::vector<std::string> NonFiniteInputs(TestProgram& t) {
   std::vector<std::string> found;
