@@ -3,6 +3,7 @@
 #include "app/input_check.h"
 #include "app/program_options_controls.h"
 #include "app/temperatures.h"
+#include "app/text_colors.h"
 #include "app/working_values.h"
 #include "calc/conductor/conductor_properties_controls.h"
 #include "calc/conductor/conductor_properties_limits.h"
@@ -188,7 +189,7 @@ void ConductorPropertiesSolver::writeSkinDepth(bool metric) {
     c_->skinPercent.setText("100%");
   else
     page_.show(c_->skinPercent, "%.2f %%", percent);
-  c_->skinPercent.setFontColor(depth < half ? colors::Red : colors::Navy);
+  c_->skinPercent.setFontColor(depth < half ? text_colors::Warning : text_colors::Result);
 }
 
 void ConductorPropertiesSolver::SolveConductorProperties(Control* sender) {
