@@ -106,7 +106,8 @@ bool ConductorPropertiesSolver::checkWidth(Control* sender) {
     return false;
   }
   page_.dialogs().showInfo("Conductor width can't be less than or equal to conductor thickness");
-  c_->widthOrCurrent.setText(FormatGeneralFloat(0.5 * w.TotalCopperThickness + w.TotalCopperThickness));
+  // A width past the double range raises here, before the field is written.
+  c_->widthOrCurrent.setText(FormatGeneralFloat(Add(Mul(0.5, w.TotalCopperThickness), w.TotalCopperThickness)));
   correctedWidthFailed_ = false;
   {
     FlagScope correcting(correctingWidth_);
@@ -205,7 +206,7 @@ void ConductorPropertiesSolver::SolveConductorProperties(Control* sender) {
   v_.boardFactor = BoardThicknessModifier(v_.pcbThickness, units);
   readPlane(units);
   if (c_->layer.itemIndex() == kInternalLayer) w.PlatingThickness = 0;
-  w.TotalCopperThickness = w.PlatingThickness + w.BaseCopperThickness;
+  w.TotalCopperThickness = Add(w.PlatingThickness, w.BaseCopperThickness);
   v_.halfThickness = w.TotalCopperThickness / 2;
   if (units == Units::Imperial) writeCopperThickness(Units::Imperial);
 
