@@ -3,6 +3,7 @@
 #include "app/input_check.h"
 #include "app/program_options_controls.h"
 #include "app/temperatures.h"
+#include "app/text_colors.h"
 #include "app/working_values.h"
 #include "calc/conductor/conductor_properties_controls.h"
 #include "calc/conductor/conductor_properties_limits.h"
@@ -105,7 +106,8 @@ bool ConductorPropertiesSolver::checkWidth(Control* sender) {
     return false;
   }
   page_.dialogs().showInfo("Conductor width can't be less than or equal to conductor thickness");
-  c_->widthOrCurrent.setText(FormatGeneralFloat(0.5 * w.TotalCopperThickness + w.TotalCopperThickness));
+  // A width past the double range raises here, before the field is written.
+  c_->widthOrCurrent.setText(FormatGeneralFloat(Add(Mul(0.5, w.TotalCopperThickness), w.TotalCopperThickness)));
   correctedWidthFailed_ = false;
   {
     FlagScope correcting(correctingWidth_);
@@ -187,7 +189,7 @@ void ConductorPropertiesSolver::writeSkinDepth(bool metric) {
     c_->skinPercent.setText("100%");
   else
     page_.show(c_->skinPercent, "%.2f %%", percent);
-  c_->skinPercent.setFontColor(depth < half ? colors::Red : colors::Navy);
+  c_->skinPercent.setFontColor(depth < half ? text_colors::Warning : text_colors::Result);
 }
 
 void ConductorPropertiesSolver::SolveConductorProperties(Control* sender) {
@@ -204,7 +206,7 @@ void ConductorPropertiesSolver::SolveConductorProperties(Control* sender) {
   v_.boardFactor = BoardThicknessModifier(v_.pcbThickness, metric);
   readPlane(metric);
   if (c_->layer.itemIndex() == kInternalLayer) w.PlatingThickness = 0;
-  w.TotalCopperThickness = w.PlatingThickness + w.BaseCopperThickness;
+  w.TotalCopperThickness = Add(w.PlatingThickness, w.BaseCopperThickness);
   v_.halfThickness = w.TotalCopperThickness / 2;
   if (!metric) writeCopperThickness(false);
 

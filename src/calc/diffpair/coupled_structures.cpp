@@ -60,13 +60,13 @@ double EmbeddedPairZo(double effectiveEr, double w, double h1, double t) {
   return Mul(Div(60, Sqrt(effectiveEr)), WidthLog(5.98, h1, w, t));
 }
 
-double BroadsideGap(double h, double t, double s) { return Sub(Sub(h, 2 * t), s) / 2; }
+double BroadsideGap(double h, double t, double s) { return Sub(Sub(h, Mul(2, t)), s) / 2; }
 
 bool BroadsideHeightTooSmall(double h, double t, double s) {
-  return CheckNumber(h) <= CheckNumber(Add(2 * t, s));
+  return CheckNumber(h) <= CheckNumber(Add(Mul(2, t), s));
 }
 
-double BroadsideCorrectedHeight(double t, double s) { return Add(4 * t, s); }
+double BroadsideCorrectedHeight(double t, double s) { return Add(Mul(4, t), s); }
 
 double BroadsideUnshieldedZdiff(double er, double w, double s, double t) {
   return Mul(Div(82.2, Sqrt(er)), WidthLog(5.98, s, w, t));

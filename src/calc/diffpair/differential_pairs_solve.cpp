@@ -2,6 +2,7 @@
 
 #include "app/input_check.h"
 #include "app/input_messages.h"
+#include "app/text_colors.h"
 #include "calc/conductor/copper_choices.h"
 #include "calc/conductor/total_copper_text.h"
 #include "calc/diffpair/differential_pairs_structures.h"
@@ -33,7 +34,7 @@ void CheckTarget(PairSolve& s) {
   c.withinTarget.setBrush(ZdiffWithinTarget(s.v.DifferentialImpedance, bounds) ? colors::Lime : colors::Red);
   const auto mark = [&s](Label& label, double ratio, const std::string& printed) {
     const bool inRange = RatioInFormulaRange(ratio);
-    label.setFontColor(inRange ? colors::Black : colors::Red);
+    label.setFontColor(inRange ? text_colors::Plain : text_colors::Warning);
     s.page.showFormatted(label, RatioText(printed, inRange));
   };
   mark(c.widthRatio, s.widthRatio, s.widthRatioText);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/text_colors.h"
 #include "calc/via/bga_land_table.h"
 #include "calc/via/padstack_layout.h"
 #include "calc/via/padstack_model.h"
@@ -49,7 +50,7 @@ void PadstackPage::fillBallList() {
 
 void PadstackPage::RadioGroup14Click(Control* sender) {
   for (Memo* warning : c_->warnings) warning->setVisible(false);
-  for (Edit* result : c_->results) result->setFontColor(colors::Navy);
+  for (Edit* result : c_->results) result->setFontColor(text_colors::Result);
   const int type = c_->padType.itemIndex();
   if (type < 0 || type >= kPadstackTypeCount) return;
   c_->layout.apply(type);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/input_check.h"
+#include "app/text_colors.h"
 #include "calc/via/padstack_model.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -186,7 +187,7 @@ void SolveConductorPadTh(PadstackSolve& s, bool two) {
     return;
 
   const bool tooSmall = minPad > maxPad;
-  const Color colour = tooSmall ? colors::Red : colors::Navy;
+  const Color colour = tooSmall ? text_colors::Warning : text_colors::Result;
   c.result1.setFontColor(colour);
   c.result2.setFontColor(colour);
   c.padWarning.setVisible(tooSmall);
@@ -209,7 +210,7 @@ void SolveConductorPadBga(PadstackSolve& s, bool two) {
   const double widest = MaxConductorBetweenLands(r.landPitch, r.land, r.landSpacing, two);
   s.page.show(c.result1, s.metric ? "%.4f mm" : "%.3f mils", widest);
   const bool negative = widest < 0;
-  c.result1.setFontColor(negative ? colors::Red : colors::Navy);
+  c.result1.setFontColor(negative ? text_colors::Warning : text_colors::Result);
   c.conductorWarning.setVisible(negative);
   c.infoCaption.setCaption("Land Diameter");
   s.page.show(c.infoValue, s.metric ? "%.4f mm" : "%.2f mils", r.land);

@@ -2,6 +2,7 @@
 
 #include "app/input_check.h"
 #include "app/temperatures.h"
+#include "app/text_colors.h"
 #include "app/working_values.h"
 #include "calc/conductor/copper_choices.h"
 #include "calc/conductor/conductor_properties_model.h"
@@ -104,7 +105,7 @@ void ViaSolver::writeAspectRatio(double ratio, int layerSet) {
   const double limit = ParseLocaleFloat(limitBox.text());
   page_.show(c_->aspectRatio, "%.2f:1", ratio);
   const bool exceeded = ratio > limit;
-  c_->aspectRatio.setFontColor(exceeded ? colors::Red : colors::Black);
+  c_->aspectRatio.setFontColor(exceeded ? text_colors::Warning : text_colors::Plain);
   c_->aspectWarning.setVisible(exceeded);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/text_colors.h"
 #include "calc/conductor/total_copper_text.h"
 #include "platform/unit_factors.h"
 #include "platform/checked_math.h"
@@ -25,7 +26,7 @@ void WriteGuarded(ImpedanceSolve& s, Edit& field, double value, std::string_view
 }
 
 void WriteRow(ImpedanceSolve& s, Label& row, bool inRange, const std::string& value) {
-  row.setFontColor(inRange ? colors::Black : colors::Red);
+  row.setFontColor(inRange ? text_colors::Plain : text_colors::Warning);
   s.page.showFormatted(row, inRange ? value : Format("%s Warning!", value));
 }
 
