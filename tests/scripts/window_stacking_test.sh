@@ -90,11 +90,12 @@ wait_for 60 "the splash to close" only_main
 # window beside it and checks that the window stays above the main window.
 check_stays_above() {
   local title="$1" menu_keys="$2"
+  local shown="${title//\\/}"  # the pattern as the title reads
   xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
   # shellcheck disable=SC2086
   xdotool key --delay 150 $menu_keys
   has_window() { [ -n "$(window_named "$title")" ] && [ "$(clients)" -eq 2 ]; }
-  wait_for 20 "\"$title\" to open" has_window
+  wait_for 20 "\"$shown\" to open" has_window
   local window
   window="$(window_named "$title")"
 
@@ -109,12 +110,12 @@ check_stays_above() {
   main_at="$(place_in_stack "$main")"
   window_at="$(place_in_stack "$window")"
   [ -n "$main_at" ] && [ -n "$window_at" ] || fail "the stacking order lacks a window: $(stacking | tr '\n' ' ')"
-  [ "$window_at" -gt "$main_at" ] || fail "after a click on the main window \"$title\" went below it"
+  [ "$window_at" -gt "$main_at" ] || fail "after a click on the main window \"$shown\" went below it"
   local owner
   owner="$(xprop -id "$window" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')"
   [ -n "$owner" ] && [ "$(printf '%d' "$owner")" = "$main" ] ||
-    fail "\"$title\" is not transient for the main window (WM_TRANSIENT_FOR: ${owner:-none})"
-  echo "\"$title\" stays above the main window"
+    fail "\"$shown\" is not transient for the main window (WM_TRANSIENT_FOR: ${owner:-none})"
+  echo "\"$shown\" stays above the main window"
 }
 
 close_window() {
