@@ -34,17 +34,17 @@ double EdgeMicrostripZdiff(double zo, double s, double href) {
   return CoupledZdiff(zo, 0.48, 0.96, s, href);
 }
 
-double SymStriplinePairZo(double er, double w, double h, double t, bool metric) {
-  const double logarithm = metric ? WidthLog(1.9, h, w, t)
-                                  : Log(Div(Mul(4, h), Mul(2.1048653, Add(Mul(0.8, w), t))));
+double SymStriplinePairZo(double er, double w, double h, double t, Units units) {
+  const double logarithm =
+      units == Units::Metric ? WidthLog(1.9, h, w, t) : Log(Div(Mul(4, h), Mul(2.1048653, Add(Mul(0.8, w), t))));
   return Mul(Div(60, Sqrt(er)), logarithm);
 }
 
-double AsymStriplinePairZo(double er, double w, double h1, double h2, double t, bool metric) {
+double AsymStriplinePairZo(double er, double w, double h1, double h2, double t, Units units) {
   // The mode is chosen on the lengths as entered; converting first can move
   // a ratio of exactly 0.35 to just below it.
   const AsymStriplineMode mode = AsymStriplineModeOf(w, h1, h2);
-  const auto mils = [metric](double v) { return metric ? CheckedMmToMils(v) : v; };
+  const auto mils = [units](double v) { return units == Units::Metric ? CheckedMmToMils(v) : v; };
   return AsymStriplineDefaultModel(mils(w), mils(h1), mils(h2), mils(t), er, mode).zo;
 }
 

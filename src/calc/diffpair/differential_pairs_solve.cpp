@@ -47,7 +47,7 @@ void SolveDifferentialPairs(const PageContext& page, DifferentialPairsControls& 
   c.viaThermal110.setCaption("N/A");
   c.viaThermal285.setCaption("N/A");
   if (!page.unitsChosen()) return;
-  PairSolve s{page, c, page.values(), sender, page.metric()};
+  PairSolve s{page, c, page.values(), sender, page.units()};
   WorkingValues& v = s.v;
   CopperWeightThickness(CopperSelectionOf(c.copper, page.programOptions()), v.BaseCopperThickness,
                         v.PlatingThickness);
@@ -66,11 +66,11 @@ void SolveDifferentialPairs(const PageContext& page, DifferentialPairsControls& 
   if (kPairStructures[static_cast<std::size_t>(item)](s)) CheckTarget(s);
 }
 
-void WriteCopper(PairSolve& s, double t) { ShowTotalCopper(s.page, s.c.totalCopper, t, s.metric, UmOverflow::Raises); }
+void WriteCopper(PairSolve& s, double t) { ShowTotalCopper(s.page, s.c.totalCopper, t, s.units, UmOverflow::Raises); }
 
 double WriteSaturationLength(PairSolve& s, double permittivity) {
-  const double lsat = SaturationLength(permittivity, s.riseTime, s.metric);
-  s.page.show(s.c.saturationLength, s.metric ? "%.2f mm" : "%.2f mils", lsat);
+  const double lsat = SaturationLength(permittivity, s.riseTime, s.units);
+  s.page.show(s.c.saturationLength, s.units == Units::Metric ? "%.2f mm" : "%.2f mils", lsat);
   return lsat;
 }
 

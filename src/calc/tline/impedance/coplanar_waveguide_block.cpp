@@ -37,7 +37,7 @@ void SolveCoplanarWaveguideBlock(ImpedanceSolve& s) {
 
   // The texts are those of the stored default copper, whatever T is.
   WriteRestriction(s, s.c.restriction1, "0.1 < W/H < 2.0");
-  WriteRestriction(s, s.c.restriction2, s.metric ? "T = 53um" : "T = 2.10mils");
+  WriteRestriction(s, s.c.restriction2, s.units == Units::Metric ? "T = 53um" : "T = 2.10mils");
 
   // Only the colour warns here; both bounds lie outside the fit.
   const double ratio = CheckNumber(Div(w, h));

@@ -33,7 +33,7 @@ void WriteRow(ImpedanceSolve& s, Label& row, bool inRange, const std::string& va
 }  // namespace
 
 void WriteCopperText(ImpedanceSolve& s, double thickness) {
-  ShowTotalCopper(s.page, s.c.totalCopper, thickness, s.metric);
+  ShowTotalCopper(s.page, s.c.totalCopper, thickness, s.units);
 }
 
 void WriteImpedanceResults(ImpedanceSolve& s, double zo, std::string_view zoFormat, double tpdPerInch,
@@ -41,12 +41,12 @@ void WriteImpedanceResults(ImpedanceSolve& s, double zo, std::string_view zoForm
   s.v.CharacteristicImpedance = zo;
   s.page.show(s.c.zo, zoFormat, zo);
 
-  const double tpd = s.metric ? Div(tpdPerInch, kCmPerInch) : tpdPerInch;
-  WriteGuarded(s, s.c.tpd, tpd, s.metric ? "%.4f ps/cm" : "%.4f ps/in", guard);
+  const double tpd = s.units == Units::Metric ? Div(tpdPerInch, kCmPerInch) : tpdPerInch;
+  WriteGuarded(s, s.c.tpd, tpd, s.units == Units::Metric ? "%.4f ps/cm" : "%.4f ps/in", guard);
   const double co = Div(tpd, zo);
-  WriteGuarded(s, s.c.co, co, s.metric ? "%.4f pF/cm" : "%.4f pF/in", guard);
+  WriteGuarded(s, s.c.co, co, s.units == Units::Metric ? "%.4f pF/cm" : "%.4f pF/in", guard);
   const double lo = Mul(Mul(zo, zo), co) / 1000;
-  WriteGuarded(s, s.c.lo, lo, s.metric ? "%.4f nH/cm" : "%.4f nH/in", guard);
+  WriteGuarded(s, s.c.lo, lo, s.units == Units::Metric ? "%.4f nH/cm" : "%.4f nH/in", guard);
 }
 
 void WriteRestriction(ImpedanceSolve& s, Label& line, std::string_view text) {
