@@ -5,6 +5,7 @@
 
 #include "app/input_check.h"
 #include "app/page_context.h"
+#include "app/text_colors.h"
 #include "app/working_values.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -113,7 +114,7 @@ void Temperatures::Timer1Timer(Control*) {
   }
   if (tg == "N/A") {
     showClock();
-    colourResults(colors::Navy);
+    colourResults(text_colors::Result);
     return;
   }
   // The user may be typing; a Tg that is no number yet is not compared.
@@ -126,10 +127,10 @@ void Temperatures::Timer1Timer(Control*) {
   if (v.TempRise + v.AmbientTemp > v.MaterialTg) {
     status_->setPanelAlignment(1, Alignment::Left);
     status_->setPanelText(1, "WARNING! Material temperature exceeded!");
-    colourResults(colors::Red);
+    colourResults(text_colors::Warning);
   } else {
     showClock();
-    colourResults(colors::Navy);
+    colourResults(text_colors::Result);
   }
 }
 

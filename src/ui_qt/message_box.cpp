@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "ui_qt/embedded_fonts.h"
 
@@ -25,7 +29,29 @@ QString MessageText(const std::string& text) {
   return shown;
 }
 
+// A box sizes itself to its text and buttons, which a colour style may make
+// narrower than the frame's title: a row of no height holds it open to the
+// title's width.
+void KeepTitleWidth(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QMargins margins = grid->contentsMargins();
+  const int inside = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(inside, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
+
+int TitleBarWidth(const QString& title) {
+  // The icon and three buttons, and one more for the gaps between and
+  // around them and the frame's edges.
+  constexpr int kBarSquares = 5;
+  QFont face = QApplication::font("QMdiSubWindowTitleBar");
+  face.setBold(true);
+  const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  return QFontMetrics(face).horizontalAdvance(title) + kBarSquares * bar;
+}
 
 int RunMessageBox(QMessageBox::Icon icon, const std::string& title, const std::string& text,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
@@ -35,6 +61,7 @@ int RunMessageBox(QMessageBox::Icon icon, const std::string& title, const std::s
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
   for (QAbstractButton* b : box.buttons()) b->setIcon(QIcon());
+  KeepTitleWidth(box);
   return box.exec();
 }
 

@@ -115,6 +115,9 @@ void EditChanged(Control& control, Prop prop, AdapterSite& site) {
 
 QWidget* CreateMemo(QWidget* parent) {
   auto* m = new QPlainTextEdit(parent);
+  // Tab leaves a memo as it leaves a field: typed into the chart it would
+  // hold the keyboard there for good.
+  m->setTabChangesFocus(true);
   m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   return m;
