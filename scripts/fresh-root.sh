@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the CI scripts that work in a freshly bootstrapped minimal
 # Debian 12 root: `debootstrap --variant=minbase bookworm` off the Debian
 # mirror this machine's apt uses, kept as a tarball in $CIRQUET_CI_CACHE
