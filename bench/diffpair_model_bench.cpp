@@ -24,25 +24,25 @@ void DiffPairModelEdgeExternal(benchmark::State& state) {
     const double e = MicrostripPairEffectiveEr(kEr, kW, kH);
     const double zo = EdgeMicrostripZo(kEr, kW, kH, 2.1);
     benchmark::DoNotOptimize(
-        CouplingFigures(zo, EdgeMicrostripZdiff(zo, kS, kH), SaturationLength(e, 1, false)));
+        CouplingFigures(zo, EdgeMicrostripZdiff(zo, kS, kH), SaturationLength(e, 1, Units::Imperial)));
   }
 }
 BENCHMARK(DiffPairModelEdgeExternal);
 
 void DiffPairModelEdgeInternalSym(benchmark::State& state) {
   for (auto _ : state) {
-    const double zo = SymStriplinePairZo(kEr, kW, kH, kT, false);
+    const double zo = SymStriplinePairZo(kEr, kW, kH, kT, Units::Imperial);
     benchmark::DoNotOptimize(
-        CouplingFigures(zo, StriplinePairZdiff(zo, kS, kH), SaturationLength(kEr, 1, false)));
+        CouplingFigures(zo, StriplinePairZdiff(zo, kS, kH), SaturationLength(kEr, 1, Units::Imperial)));
   }
 }
 BENCHMARK(DiffPairModelEdgeInternalSym);
 
 void DiffPairModelEdgeInternalAsym(benchmark::State& state) {
   for (auto _ : state) {
-    const double zo = AsymStriplinePairZo(kEr, kW, kH, kH2, kT, false);
-    benchmark::DoNotOptimize(CouplingFigures(zo, StriplinePairZdiff(zo, kS, kH + kH2 + kT),
-                                             SaturationLength(kEr, 1, false)));
+    const double zo = AsymStriplinePairZo(kEr, kW, kH, kH2, kT, Units::Imperial);
+    benchmark::DoNotOptimize(
+        CouplingFigures(zo, StriplinePairZdiff(zo, kS, kH + kH2 + kT), SaturationLength(kEr, 1, Units::Imperial)));
   }
 }
 BENCHMARK(DiffPairModelEdgeInternalAsym);
@@ -52,7 +52,7 @@ void DiffPairModelEdgeEmbedded(benchmark::State& state) {
     const double e = EmbeddedPairEffectiveEr(kEr, kH2, kH);
     const double zo = EmbeddedPairZo(e, kW, kH2, kT);
     benchmark::DoNotOptimize(
-        CouplingFigures(zo, EdgeMicrostripZdiff(zo, kS, kH), SaturationLength(e, 1, false)));
+        CouplingFigures(zo, EdgeMicrostripZdiff(zo, kS, kH), SaturationLength(e, 1, Units::Imperial)));
   }
 }
 BENCHMARK(DiffPairModelEdgeEmbedded);
@@ -64,7 +64,7 @@ void DiffPairModelBroadside(benchmark::State& state) {
     const bool tooSmall = BroadsideHeightTooSmall(kH, kT, kS);
     const double zdiff = shielded ? BroadsideShieldedZdiff(kEr, kW, kS, kT, gap)
                                   : BroadsideUnshieldedZdiff(kEr, kW, kS, kT);
-    benchmark::DoNotOptimize(zdiff + SaturationLength(kEr, 1, false) + (tooSmall ? 1 : 0));
+    benchmark::DoNotOptimize(zdiff + SaturationLength(kEr, 1, Units::Imperial) + (tooSmall ? 1 : 0));
   }
 }
 BENCHMARK(DiffPairModelBroadside)->Arg(1)->Arg(0);

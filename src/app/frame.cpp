@@ -18,7 +18,7 @@ ProgramOptionsControls& Frame::programOptions() const { return main_.programOpti
 
 void Frame::bindProgramOptions(Form& options) const { main_.bindProgramOptions(options); }
 
-const RadioGroup& Frame::unitsRadio() const { return main_.unitsRadio(); }
+std::optional<Units> Frame::chosenUnits() const { return pageContext().chosenUnits(); }
 
 DecimalMode Frame::decimalMode() const { return main_.decimalMode(); }
 

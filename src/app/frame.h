@@ -4,6 +4,7 @@
 // and the solve. Setting the active calculator and building the window are
 // not here: only the frame's switching and the composition root do those.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -37,7 +39,7 @@ class Frame {
   // Binds the Program Options window's choices once that window is built.
   void bindProgramOptions(Form& options) const;
 
-  const RadioGroup& unitsRadio() const;
+  std::optional<Units> chosenUnits() const;
   DecimalMode decimalMode() const;
   bool decimalComma() const;
   void setDecimalComma(bool comma) const;

@@ -10,7 +10,7 @@ WorkingValues& PageContext::values() const { return main_.values; }
 
 ProgramOptionsControls& PageContext::programOptions() const { return main_.programOptions(); }
 
-int PageContext::unitsIndex() const { return main_.unitsRadio().itemIndex(); }
+std::optional<Units> PageContext::chosenUnits() const { return UnitsOfItem(main_.unitsRadio().itemIndex()); }
 
 DecimalMode PageContext::decimalMode() const { return main_.decimalMode(); }
 

@@ -2,6 +2,7 @@
 // What a calculator page needs of the main window, in one place: the unit
 // system, the decimal mode, result texts, message boxes, the working values
 // and the solve operation.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/format.h"
 #include "platform/services.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -27,11 +29,13 @@ class PageContext {
   // The live choices of the Program Options window.
   ProgramOptionsControls& programOptions() const;
 
-  // The Units radio RadioGroup6: 0 Imperial, 1 Metric, -1 none selected.
-  int unitsIndex() const;
-  bool metric() const { return unitsIndex() == 1; }
+  // The unit system chosen on the Units radio RadioGroup6; none while
+  // neither item is selected.
+  std::optional<Units> chosenUnits() const;
+  // The unit system the fields are read in: Imperial while none is chosen.
+  Units units() const { return chosenUnits().value_or(Units::Imperial); }
   // Whether one of the two systems is chosen; a solve with neither writes nothing.
-  bool unitsChosen() const { return unitsIndex() == 0 || unitsIndex() == 1; }
+  bool unitsChosen() const { return chosenUnits().has_value(); }
 
   DecimalMode decimalMode() const;
   bool decimalComma() const;

@@ -44,8 +44,8 @@ std::span<const CopperRow> CopperRows(CopperRadio radio) {
   return kPlating;
 }
 
-CopperForm CopperFormFor(bool metric, bool decimalComma) {
-  if (metric) return CopperForm::Metric;
+CopperForm CopperFormFor(Units units, bool decimalComma) {
+  if (units == Units::Metric) return CopperForm::Metric;
   return decimalComma ? CopperForm::Comma : CopperForm::Point;
 }
 

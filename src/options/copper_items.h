@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/units.h"
+
 namespace cq {
 
 enum class CopperRadio { Base, Plating };  // RadioGroup4, RadioGroup1
@@ -23,7 +25,7 @@ struct CopperRow {
 std::span<const CopperRow> CopperRows(CopperRadio radio);
 
 // Metric texts carry no decimals, so the decimal mode counts in Imperial only.
-CopperForm CopperFormFor(bool metric, bool decimalComma);
+CopperForm CopperFormFor(Units units, bool decimalComma);
 
 std::vector<std::string> CopperItems(CopperRadio radio, CopperForm form);
 

@@ -20,18 +20,18 @@ double Rounded(double value, int digit) {
 
 }  // namespace
 
-double ConvertUnits(UnitsKind kind, double value, bool toMetric) {
+double ConvertUnits(UnitsKind kind, double value, Units to) {
   // Metric keeps more decimals: its numbers are smaller for the same size.
   switch (kind) {
     case UnitsKind::Length:
-      return toMetric ? Rounded(Div(Mul(value, kMmPerInch), kMilsPerInch), -4)
-                      : Rounded(Mul(Div(value, kMmPerInch), kMilsPerInch), -2);
+      return to == Units::Metric ? Rounded(Div(Mul(value, kMmPerInch), kMilsPerInch), -4)
+                                 : Rounded(Mul(Div(value, kMmPerInch), kMilsPerInch), -2);
     case UnitsKind::Micrometre:
-      return toMetric ? Rounded(Mul(value, kUmPerMil), -4) : Rounded(Div(value, kUmPerMil), -2);
+      return to == Units::Metric ? Rounded(Mul(value, kUmPerMil), -4) : Rounded(Div(value, kUmPerMil), -2);
     case UnitsKind::Area:
-      return toMetric ? Rounded(Div(value, kSqInPerSqMm), -4) : Rounded(Mul(value, kSqInPerSqMm), -2);
+      return to == Units::Metric ? Rounded(Div(value, kSqInPerSqMm), -4) : Rounded(Mul(value, kSqInPerSqMm), -2);
     case UnitsKind::PerArea:
-      return toMetric ? Rounded(Div(value, kSqMmPerSqIn), -5) : Rounded(Mul(value, kSqMmPerSqIn), -2);
+      return to == Units::Metric ? Rounded(Div(value, kSqMmPerSqIn), -5) : Rounded(Mul(value, kSqMmPerSqIn), -2);
   }
   return value;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/units.h"
+
 namespace cq {
 
 // How a value changes between the unit systems, rounding included.
@@ -19,7 +21,7 @@ enum class UnitsKind {
 // The value of a field in the other unit system, rounded as the field is
 // rounded there. Raises OverflowError where the conversion or its rounding
 // leaves the double range.
-double ConvertUnits(UnitsKind kind, double value, bool toMetric);
+double ConvertUnits(UnitsKind kind, double value, Units to);
 
 // A row that counts only while a radio of the page shows one of some items
 // (a field that holds a current in another mode, a box that names ohms for

@@ -41,14 +41,14 @@ void UnitsSwitch::attach(Form& form) {
 
 void UnitsSwitch::RadioGroup6Click(Control* sender) {
   if (puttingBack_) return;
-  const bool metric = units_->itemIndex() == 1;
+  const Units target = UnitsOfItem(units_->itemIndex()).value_or(Units::Imperial);
 
   // Every field is read and converted before any changes: one that holds
   // no number, or whose value leaves the double range in the other system,
   // leaves the window, the radio and the stored system as they were.
-  const UnitsPlan plan = tables_->plan(metric);
+  const UnitsPlan plan = tables_->plan(target);
   if (!plan.convertible()) {
-    putBackSelection(metric);
+    putBackSelection(target == Units::Metric ? Units::Imperial : Units::Metric);
     plan.raiseRefusal();
   }
   // From here on a refused write does not stop the switch half way: the
@@ -56,23 +56,23 @@ void UnitsSwitch::RadioGroup6Click(Control* sender) {
   HeldSettingFailures failures(main_.app().dialogs());
   // The choice is stored before the solves below: one that fails must not
   // leave the window in the new system and the store in the old.
-  WriteSetting(main_.app().services().settings, "Units", unitsValue_, metric ? "1" : "0");
+  WriteSetting(main_.app().services().settings, "Units", unitsValue_, target == Units::Metric ? "1" : "0");
   readStoredCopper();
   plan.apply();
 
   // Each selection after a refill stores its index and solves.
-  refillCopperRadio(*plating_, CopperRadio::Plating, copper_.PlateWeight(), metric);
-  refillCopperRadio(*base_, CopperRadio::Base, copper_.BaseWeight(), metric);
-  refillPlaneRadio(metric);
+  refillCopperRadio(*plating_, CopperRadio::Plating, copper_.PlateWeight(), target);
+  refillCopperRadio(*base_, CopperRadio::Base, copper_.BaseWeight(), target);
+  refillPlaneRadio(target);
 
   main_.finishUnitsChange(sender);
   main_.solve(sender);
   failures.raiseFirst();
 }
 
-void UnitsSwitch::putBackSelection(bool metric) {
+void UnitsSwitch::putBackSelection(Units previous) {
   puttingBack_ = true;
-  units_->setItemIndex(metric ? 0 : 1);
+  units_->setItemIndex(ItemOfUnits(previous));
   puttingBack_ = false;
 }
 
@@ -83,16 +83,16 @@ void UnitsSwitch::readStoredCopper() {
   registry.closeKey();
 }
 
-void UnitsSwitch::refillCopperRadio(RadioGroup& radio, CopperRadio kind, const std::string& stored, bool metric) {
+void UnitsSwitch::refillCopperRadio(RadioGroup& radio, CopperRadio kind, const std::string& stored, Units units) {
   // A stored index that is missing or damaged keeps the weight on show:
   // the radio must not be left without a selection.
   const int item = TryTextToInt(stored).value_or(radio.itemIndex());
-  radio.setItems(CopperItems(kind, CopperFormFor(metric, main_.decimalComma())));
+  radio.setItems(CopperItems(kind, CopperFormFor(units, main_.decimalComma())));
   // An index past the last item selects the last one.
   radio.setItemIndex(std::max(item, 0));
 }
 
-void UnitsSwitch::refillPlaneRadio(bool metric) {
+void UnitsSwitch::refillPlaneRadio(Units units) {
   // The tab, not the active calculator, says which page shows.
   const CalculatorPage* shown = main_.page(static_cast<CalculatorId>(tabs_->tabIndex()));
   if (const PlaneSelection* own = shown != nullptr ? shown->planeSelection() : nullptr) {
@@ -102,7 +102,8 @@ void UnitsSwitch::refillPlaneRadio(bool metric) {
     plane_->setItemIndex(item);
     return;
   }
-  plane_->setItems(metric ? std::vector<std::string>{"35um", "70um"} : std::vector<std::string>{"1oz", "2oz"});
+  plane_->setItems(units == Units::Metric ? std::vector<std::string>{"35um", "70um"}
+                                          : std::vector<std::string>{"1oz", "2oz"});
   plane_->setItemIndex(0);
 }
 

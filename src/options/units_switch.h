@@ -29,10 +29,10 @@ class UnitsSwitch : public WindowPart {
   void RadioGroup6Click(Control* sender);
 
  private:
-  void putBackSelection(bool metric);
+  void putBackSelection(Units previous);
   void readStoredCopper();
-  void refillCopperRadio(RadioGroup& radio, CopperRadio kind, const std::string& stored, bool metric);
-  void refillPlaneRadio(bool metric);
+  void refillCopperRadio(RadioGroup& radio, CopperRadio kind, const std::string& stored, Units units);
+  void refillPlaneRadio(Units units);
 
   Frame main_;
   CopperWeightRadios& copper_;

@@ -80,18 +80,18 @@ UnitsTables::UnitsTables(Form& form, const std::vector<UnitsPage>& pages) : form
   }
 }
 
-std::vector<std::string_view> UnitsTables::order(bool toMetric) const {
+std::vector<std::string_view> UnitsTables::order(Units to) const {
   std::vector<std::string_view> names;
-  for (const BoundField& f : toMetric ? toMetric_ : toImperial_) names.push_back(f.row.name);
+  for (const BoundField& f : fieldsTowards(to)) names.push_back(f.row.name);
   return names;
 }
 
-UnitsPlan UnitsTables::plan(bool toMetric) const {
+UnitsPlan UnitsTables::plan(Units to) const {
   UnitsPlan plan;
   for (const BoundText& t : texts_)
     if (t.condition.holds())
-      plan.texts_.push_back({t.control, t.row.property, toMetric ? t.row.metric : t.row.imperial});
-  for (const BoundField& f : toMetric ? toMetric_ : toImperial_) {
+      plan.texts_.push_back({t.control, t.row.property, to == Units::Metric ? t.row.metric : t.row.imperial});
+  for (const BoundField& f : fieldsTowards(to)) {
     if (!f.condition.holds()) continue;
     const std::string& text = f.field->text();
     if (f.row.keepsNotApplicable && text == kNotApplicable) {
@@ -99,7 +99,7 @@ UnitsPlan UnitsTables::plan(bool toMetric) const {
       continue;
     }
     try {
-      const double converted = ConvertUnits(f.row.kind, read(text, f.row.read), toMetric);
+      const double converted = ConvertUnits(f.row.kind, read(text, f.row.read), to);
       plan.fields_.push_back({f.field, FormatGeneralFloat(converted)});
     } catch (const FrameworkError&) {
       // The first refusal is the one reported; nothing after it is read.

@@ -47,9 +47,9 @@ class UnitsTables {
   // control fails here.
   UnitsTables(Form& form, const std::vector<UnitsPage>& pages);
 
-  UnitsPlan plan(bool toMetric) const;
+  UnitsPlan plan(Units to) const;
   // The fields in the order each direction converts them.
-  std::vector<std::string_view> order(bool toMetric) const;
+  std::vector<std::string_view> order(Units to) const;
 
  private:
   struct BoundCondition {
@@ -68,6 +68,7 @@ class UnitsTables {
     BoundCondition condition;
   };
   BoundCondition bind(const UnitsCondition& condition) const;
+  const std::vector<BoundField>& fieldsTowards(Units to) const { return to == Units::Metric ? toMetric_ : toImperial_; }
 
   Form& form_;
   std::vector<BoundText> texts_;

@@ -102,8 +102,6 @@ void Control::setFont(Font f) { changeProperty(font_, std::move(f), Prop::Font);
 
 void Control::setFontColor(Color c) { changeProperty(font_.color, c, Prop::Font); }
 
-void Control::setFontBold(bool bold) { changeProperty(font_.bold, bold, Prop::Font); }
-
 void Control::setColor(Color c) { changeProperty(color_, c, Prop::Color); }
 
 void Control::setTabStop(bool v) { changeProperty(tabStop_, v, Prop::Other); }
@@ -121,6 +119,16 @@ void Control::runUserEvent(const std::function<void()>& fn) {
     form_->app().runEvent(fn);
   else
     fn();
+}
+
+char Control::runKeyPress(const KeyPressEvent& handler, char ch) {
+  char received = ch;
+  bool ended = true;
+  runUserEvent([&] {
+    if (handler) handler(this, received);
+    ended = false;
+  });
+  return ended ? 0 : received;
 }
 
 void Control::clicked() {

@@ -74,6 +74,7 @@ class ControlObserver {
 };
 
 using NotifyEvent = std::function<void(Control* sender)>;
+using KeyPressEvent = std::function<void(Control* sender, char& key)>;
 
 class Control {
  public:
@@ -117,7 +118,6 @@ class Control {
   void setFont(Font f);
   void setFontColor(Color c);
   Color fontColor() const { return font_.color; }
-  void setFontBold(bool bold);
 
   Color color() const { return color_; }
   void setColor(Color c);
@@ -162,6 +162,9 @@ class Control {
   }
   // Runs fn at an event boundary: errors end it and reach the error box.
   void runUserEvent(const std::function<void()>& fn);
+  // A key-press handler run as a user event: the character the control
+  // receives, or 0 when the handler swallowed it or ended with an error.
+  char runKeyPress(const KeyPressEvent& handler, char ch);
   virtual void clicked();
 
  private:

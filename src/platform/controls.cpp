@@ -20,13 +20,7 @@ char KeyControl::userKey(int key, char ch, ShiftState shift) {
   if (!acceptsInput()) return 0;
   if (OnKeyDown) runUserEvent([&] { OnKeyDown(this, key, shift); });
   if (ch == 0) return 0;
-  char received = ch;
-  bool ended = true;
-  runUserEvent([&] {
-    if (OnKeyPress) OnKeyPress(this, received);
-    ended = false;
-  });
-  return ended ? 0 : received;
+  return runKeyPress(OnKeyPress, ch);
 }
 
 void Edit::setText(std::string t) {
@@ -72,13 +66,7 @@ void CheckBox::clicked() { setChecked(!checked_); }
 
 char CheckBox::userKeyPress(char ch) {
   if (!acceptsInput()) return 0;
-  char received = ch;
-  bool ended = true;
-  runUserEvent([&] {
-    if (OnKeyPress) OnKeyPress(this, received);
-    ended = false;
-  });
-  return ended ? 0 : received;
+  return runKeyPress(OnKeyPress, ch);
 }
 
 void RadioGroup::setItemIndex(int index) {

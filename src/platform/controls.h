@@ -16,7 +16,6 @@ inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyDown = 40;
 
 using KeyEvent = std::function<void(Control* sender, int& key, ShiftState shift)>;
-using KeyPressEvent = std::function<void(Control* sender, char& key)>;
 
 class Panel : public Control {
  public:

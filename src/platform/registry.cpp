@@ -36,10 +36,6 @@ std::string Registry::readString(const std::string& name) {
   return *value;
 }
 
-bool Registry::valueExists(const std::string& name) {
-  return open_ && store_.readValue(key_, name).has_value();
-}
-
 RegistryError FailedToSetData(const std::string& name) {
   return RegistryError("Failed to set data for '" + name + "'");
 }

@@ -8,8 +8,8 @@
 
 namespace cq {
 
-void WriteManualCopperDefaults(Edit& base, Edit& plating, bool imperial, DecimalMode mode) {
-  if (!imperial) {
+void WriteManualCopperDefaults(Edit& base, Edit& plating, Units units, DecimalMode mode) {
+  if (units == Units::Metric) {
     base.setText("18");
     plating.setText("35");
     return;
@@ -47,7 +47,9 @@ void ManualCopperBoxes::useManualBoxes() const {
   const ManualCopperEnabled enabled = page != nullptr ? page->manualCopperEnabled(layer_.itemIndex()) : ManualCopperEnabled{};
   baseBox_.setEnabled(enabled.base);
   SetEnabled(std::array<Control*, 3>{&platingBox_, &plating_, &platingUnit_}, enabled.plating);
-  WriteManualCopperDefaults(base_, plating_, main_.unitsRadio().itemIndex() == 0, main_.decimalMode());
+  // With neither system chosen the boxes get the Metric defaults.
+  const Units units = main_.chosenUnits() == Units::Imperial ? Units::Imperial : Units::Metric;
+  WriteManualCopperDefaults(base_, plating_, units, main_.decimalMode());
 }
 
 }  // namespace cq

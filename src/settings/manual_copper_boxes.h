@@ -5,14 +5,14 @@
 #include "app/decimal_mode.h"
 #include "app/frame.h"
 #include "platform/form.h"
+#include "platform/units.h"
 
 namespace cq {
 
-
-// Writes the boxes' defaults: microns outside Imperial, mils in the decimal
+// Writes the boxes' defaults: microns in Metric, mils in the decimal
 // mode in Imperial; a mode that is not known leaves the Imperial boxes as
 // they are.
-void WriteManualCopperDefaults(Edit& base, Edit& plating, bool imperial, DecimalMode mode);
+void WriteManualCopperDefaults(Edit& base, Edit& plating, Units units, DecimalMode mode);
 
 class ManualCopperBoxes {
  public:

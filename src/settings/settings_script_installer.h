@@ -20,16 +20,13 @@ class SettingsScriptInstaller : public WindowPart {
   void Button1Click(Control* sender);  // "Run "
   void Button2Click(Control* sender);  // "Cancel"
 
-  // Computed once, when the window is created.
-  const std::string& scriptPath() const { return path_; }
-
  private:
   Application& app_;
   Form* form_ = nullptr;
   Memo* preview_ = nullptr;
   Edit* pathBox_ = nullptr;
   std::string directory_;
-  std::string path_;
+  std::string path_;  // computed once, when the window is created
 };
 
 }  // namespace cq

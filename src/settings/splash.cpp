@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/units.h"
 #include "settings/loader.h"
 #include "settings/manual_copper_boxes.h"
 #include "settings/splash_status.h"
@@ -51,9 +52,9 @@ void Splash::runProgress() {
 
 void Splash::writeManualCopperDefaults() {
   // Metric boxes keep what the Units switch wrote.
-  if (main_.unitsRadio().itemIndex() != 0) return;
+  if (main_.chosenUnits() != Units::Imperial) return;
   const DecimalMode mode = main_.decimalMode();
-  WriteManualCopperDefaults(*manualBase_, *manualPlating_, true, mode);
+  WriteManualCopperDefaults(*manualBase_, *manualPlating_, Units::Imperial, mode);
   if (mode == DecimalMode::Comma) refillCopperRadiosInCommaForm();
 }
 

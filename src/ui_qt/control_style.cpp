@@ -61,9 +61,13 @@ WidgetStyle StyleFor(const Control& control, ControlKind kind, const Theme& them
   const Color under = kind == ControlKind::Button ? colors::Default
                       : field                     ? StyledBackground(control.color(), theme)
                                                   : backgroundUnder(control, theme);
-  QColor text = under.isDefault() ? ReadableTextColor(font.color, theme, palette) : TextColorOver(font.color, under);
+  // A regular text reads as its strokes' blend with what it stands on.
+  const double cover = StrokeCover(font.bold);
+  QColor text = under.isDefault() ? ReadableTextColor(font.color, theme, palette, cover)
+                                  : TextColorOver(font.color, under, cover);
   // A button's caption stands on the button's face.
-  if (kind == ControlKind::Button && text.isValid()) text = ReadableOn(text, {palette.color(QPalette::Button)});
+  if (kind == ControlKind::Button && text.isValid())
+    text = ReadableOn(text, {palette.color(QPalette::Button)}, kMinTextContrast, cover);
   const QColor back = kind == ControlKind::Button ? QColor() : ToQColor(StyledBackground(control.color(), theme));
 
   // Check and radio marks are drawn in the text colour over the field

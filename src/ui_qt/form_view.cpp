@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/application.h"
 #include "platform/resources.h"
 #include "ui_qt/control_style.h"
 #include "ui_qt/form_menus.h"
@@ -19,6 +20,7 @@
 #include "ui_qt/start_frame_gate.h"
 #include "ui_qt/style_scope.h"
 #include "ui_qt/theme.h"
+#include "ui_qt/window_owner.h"
 
 namespace cq::ui {
 
@@ -81,6 +83,12 @@ FormView::~FormView() {
 FormView* FormView::viewOf(const Form& form) {
   for (FormView* v : registry())
     if (&v->form_ == &form) return v;
+  return nullptr;
+}
+
+FormView* FormView::mainView() {
+  for (FormView* v : registry())
+    if (v->form_.app().mainForm() == &v->form_) return v;
   return nullptr;
 }
 
@@ -280,6 +288,8 @@ void FormView::syncForm(Prop prop) {
 void FormView::showWindow() {
   if (!shownOnce_ && form_.centered()) CentreOnScreen(*this);
   shownOnce_ = true;
+  // Every other window is opened from the main window and stays above it.
+  if (FormView* main = mainView()) KeepAbove(*this, *main);
   show();
   // The controls come with the first frame, after the show handler has
   // hidden what it hides.

@@ -53,6 +53,8 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
 
   // The view of a form, or null when none is attached.
   static FormView* viewOf(const Form& form);
+  // The view of the program's main window, or null before it exists.
+  static FormView* mainView();
   static std::vector<FormView*> views();
   // For a colour style switch (style_scope.h's OwnLook): the own sheet and
   // font of the control a widget shows, or of a client area, as the active

@@ -52,8 +52,6 @@ class MultiRowTabStrip : public QWidget {
   int displayRowOfTab(int index) const;
   QRect tabRect(int index) const;
   int tabAt(QPoint pos) const;
-  int hotIndex() const { return hot_; }
-  int rowHeight() const { return rowHeight_; }
   // Height of the tab rows; the page frame starts below.
   int tabAreaHeight() const;
   QRect pageRect() const;

@@ -36,10 +36,17 @@ double ContrastRatio(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast) {
+QColor StrokeColor(const QColor& text, const QColor& background, double cover) {
+  auto mix = [cover](int t, int b) { return static_cast<int>(std::lround(b + cover * (t - b))); };
+  return QColor(mix(text.red(), background.red()), mix(text.green(), background.green()),
+                mix(text.blue(), background.blue()));
+}
+
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast, double strokeCover) {
   auto readable = [&](const QColor& c) {
-    return std::all_of(backgrounds.begin(), backgrounds.end(),
-                       [&](const QColor& bg) { return ContrastRatio(c, bg) >= minContrast; });
+    return std::all_of(backgrounds.begin(), backgrounds.end(), [&](const QColor& bg) {
+      return ContrastRatio(StrokeColor(c, bg, strokeCover), bg) >= minContrast;
+    });
   };
   if (!text.isValid() || backgrounds.empty() || readable(text)) return text;
   // Away from the backgrounds' lightness, the hue kept: lighter over dark
@@ -64,20 +71,20 @@ std::vector<QColor> StyleTextBackgrounds(const QPalette& p) {
   return {p.color(QPalette::Window), p.color(QPalette::Base), p.color(QPalette::AlternateBase)};
 }
 
-QColor ReadableTextColor(Color font, const Theme& theme) {
-  return ReadableTextColor(font, theme, QApplication::palette());
+QColor ReadableTextColor(Color font, const Theme& theme, double strokeCover) {
+  return ReadableTextColor(font, theme, QApplication::palette(), strokeCover);
 }
 
-QColor ReadableTextColor(Color font, const Theme& theme, const QPalette& palette) {
+QColor ReadableTextColor(Color font, const Theme& theme, const QPalette& palette, double strokeCover) {
   QColor c = ToQColor(font);
   if (!c.isValid()) return c;
   if (theme.dark && c.value() == 0) return {};  // black: the dark style's own light text
-  return ReadableOn(c, StyleTextBackgrounds(palette));
+  return ReadableOn(c, StyleTextBackgrounds(palette), kMinTextContrast, strokeCover);
 }
 
-QColor TextColorOver(Color font, Color background) {
+QColor TextColorOver(Color font, Color background, double strokeCover) {
   QColor bg = ToQColor(background);
-  if (QColor c = ToQColor(font); c.isValid()) return bg.isValid() ? ReadableOn(c, {bg}) : c;
+  if (QColor c = ToQColor(font); c.isValid()) return bg.isValid() ? ReadableOn(c, {bg}, kMinTextContrast, strokeCover) : c;
   if (!bg.isValid()) return {};
   return bg.lightnessF() < 0.5f ? QColor(Qt::white) : QColor(Qt::black);
 }

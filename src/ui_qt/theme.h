@@ -36,9 +36,24 @@ inline constexpr double kMinShapeContrast = 3.0;
 // Contrast ratio of two colours, 1 (same) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// The text colour, its lightness moved just as far as it takes to reach
-// the contrast given (text's by default) against every background given.
-QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast = kMinTextContrast);
+// How much of the pixels it crosses a letter's stroke covers at the
+// window's text sizes. Anti-aliasing blends the rest with the background,
+// so a text reads as that blend: a regular stroke is hardly a pixel wide
+// (the strokes of the window's regular texts measure 0.84 to 0.90), a bold
+// one covers whole pixels.
+inline constexpr double kRegularStrokeCover = 0.8;
+inline constexpr double kBoldStrokeCover = 1.0;
+inline double StrokeCover(bool bold) { return bold ? kBoldStrokeCover : kRegularStrokeCover; }
+
+// The colour a stroke of the text reads as over the background: the one
+// blended into the other by the cover.
+QColor StrokeColor(const QColor& text, const QColor& background, double cover);
+
+// The text colour, its lightness moved just as far as it takes for its
+// strokes (of the cover given) to reach the contrast given (text's by
+// default) against every background given.
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast = kMinTextContrast,
+                  double strokeCover = kBoldStrokeCover);
 
 // What the active style draws text on: window, fields, read-only fields.
 std::vector<QColor> StyleTextBackgrounds();
@@ -49,13 +64,15 @@ std::vector<QColor> StyleTextBackgrounds(const QPalette& palette);
 // warnings lightened on a dark style, darkened where a light one is too
 // pale for them), and black on a dark style the style's own text colour.
 // Invalid means "the style's own colour".
-QColor ReadableTextColor(Color font, const Theme& theme);
+// The strokes of the cover given (a bold text's by default).
+QColor ReadableTextColor(Color font, const Theme& theme, double strokeCover = kBoldStrokeCover);
 // The same over the backgrounds of the palette given.
-QColor ReadableTextColor(Color font, const Theme& theme, const QPalette& palette);
+QColor ReadableTextColor(Color font, const Theme& theme, const QPalette& palette,
+                         double strokeCover = kBoldStrokeCover);
 
 // Text colour over an explicit model background: the model colour made
-// readable on it, or black or white by the background's lightness when the
-// model leaves it default.
-QColor TextColorOver(Color font, Color background);
+// readable on it for strokes of the cover given, or black or white by the
+// background's lightness when the model leaves it default.
+QColor TextColorOver(Color font, Color background, double strokeCover = kBoldStrokeCover);
 
 }  // namespace cq::ui

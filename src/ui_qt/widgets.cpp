@@ -115,8 +115,8 @@ void StatusBarWidget::setNotice(std::optional<QString> notice) {
 
 QString StatusBarWidget::shownText(int index) const {
   if (index < 0 || index >= static_cast<int>(panels_.size())) return {};
-  if (index == 0 && notice_) return *notice_;
-  if (index == 0 && hint_) return *hint_;
+  if (index == kHintPanel && notice_) return *notice_;
+  if (index == kHintPanel && hint_) return *hint_;
   return panels_[static_cast<size_t>(index)].text;
 }
 

@@ -72,6 +72,8 @@ class StatusBarWidget : public QWidget {
   // A notice stands in panel 0 over the hint until it is taken away; the
   // hint meanwhile is kept and shows again after it.
   void setNotice(std::optional<QString> notice);
+  // The panel that shows the hint and the notice.
+  static constexpr int kHintPanel = 0;
   // The text panel i shows now.
   QString shownText(int index) const;
   QRect panelRect(int index) const;

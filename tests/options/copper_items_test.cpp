@@ -8,10 +8,10 @@ namespace cq {
 namespace {
 
 TEST(CopperItems, FormFollowsUnitsFirstThenDecimalMode) {
-  EXPECT_EQ(CopperFormFor(false, false), CopperForm::Point);
-  EXPECT_EQ(CopperFormFor(false, true), CopperForm::Comma);
-  EXPECT_EQ(CopperFormFor(true, false), CopperForm::Metric);
-  EXPECT_EQ(CopperFormFor(true, true), CopperForm::Metric);
+  EXPECT_EQ(CopperFormFor(Units::Imperial, false), CopperForm::Point);
+  EXPECT_EQ(CopperFormFor(Units::Imperial, true), CopperForm::Comma);
+  EXPECT_EQ(CopperFormFor(Units::Metric, false), CopperForm::Metric);
+  EXPECT_EQ(CopperFormFor(Units::Metric, true), CopperForm::Metric);
 }
 
 TEST(CopperItems, BaseRadioInItsThreeForms) {

@@ -27,30 +27,30 @@ constexpr int kMetric = 1;
 struct ConversionCase {
   UnitsKind kind;
   double value;
-  bool toMetric;
+  Units to;
   double expected;
 };
 
 TEST(UnitsConversion, ConvertsAndRoundsEachKindBothWays) {
   const ConversionCase cases[] = {
-      {UnitsKind::Length, 10, true, 0.254},
-      {UnitsKind::Length, 1, true, 0.0254},
-      {UnitsKind::Length, 1.234, true, 0.0313},  // 0.0313436 keeps four decimals
-      {UnitsKind::Length, 0.254, false, 10},
-      {UnitsKind::Length, 0.0313, false, 1.23},  // 1.232283 keeps two
-      {UnitsKind::Micrometre, 0.7, true, 17.78},
-      {UnitsKind::Micrometre, 1.4, true, 35.56},
-      {UnitsKind::Micrometre, 17.78, false, 0.7},
-      {UnitsKind::Area, 64, true, 41290.3226},  // 41290.322580...
-      {UnitsKind::Area, 41290.3226, false, 64},
-      {UnitsKind::PerArea, 25, true, 0.03875},  // 0.0387500775...
-      {UnitsKind::PerArea, 0.03875, false, 25},  // 24.99995
-      {UnitsKind::Length, 0, true, 0},
-      {UnitsKind::Length, -10, true, -0.254},
+      {UnitsKind::Length, 10, Units::Metric, 0.254},
+      {UnitsKind::Length, 1, Units::Metric, 0.0254},
+      {UnitsKind::Length, 1.234, Units::Metric, 0.0313},  // 0.0313436 keeps four decimals
+      {UnitsKind::Length, 0.254, Units::Imperial, 10},
+      {UnitsKind::Length, 0.0313, Units::Imperial, 1.23},  // 1.232283 keeps two
+      {UnitsKind::Micrometre, 0.7, Units::Metric, 17.78},
+      {UnitsKind::Micrometre, 1.4, Units::Metric, 35.56},
+      {UnitsKind::Micrometre, 17.78, Units::Imperial, 0.7},
+      {UnitsKind::Area, 64, Units::Metric, 41290.3226},  // 41290.322580...
+      {UnitsKind::Area, 41290.3226, Units::Imperial, 64},
+      {UnitsKind::PerArea, 25, Units::Metric, 0.03875},    // 0.0387500775...
+      {UnitsKind::PerArea, 0.03875, Units::Imperial, 25},  // 24.99995
+      {UnitsKind::Length, 0, Units::Metric, 0},
+      {UnitsKind::Length, -10, Units::Metric, -0.254},
   };
   for (const ConversionCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.value << (c.toMetric ? " to Metric" : " to Imperial"));
-    EXPECT_EQ(ConvertUnits(c.kind, c.value, c.toMetric), c.expected);
+    SCOPED_TRACE(testing::Message() << c.value << (c.to == Units::Metric ? " to Metric" : " to Imperial"));
+    EXPECT_EQ(ConvertUnits(c.kind, c.value, c.to), c.expected);
   }
 }
 
@@ -379,11 +379,11 @@ TEST(UnitsSwitch, ConvertsTheFieldsOfAllPagesInOneSequence) {
       "Edit21",  "Edit26",  "Edit27",  "Edit32",  "Edit33",  "Edit398", "Edit34",  "Edit35",  "Edit211", "Edit213",
       "Edit67",  "Edit68",  "Edit74",  "Edit80",  "Edit126", "Edit132", "Edit140", "Edit228", "Edit229", "Edit89",
       "Edit91",  "Edit92",  "Edit157", "Edit25",  "Edit46",  "Edit158", "Edit154"};
-  EXPECT_EQ(tables.order(false), toImperial);
+  EXPECT_EQ(tables.order(Units::Imperial), toImperial);
   // Towards Metric the sheet resistance follows the conductor width.
   std::vector<std::string_view> toMetric(toImperial.begin(), toImperial.end() - 1);
   toMetric.insert(toMetric.begin() + 7, "Edit154");
-  EXPECT_EQ(tables.order(true), toMetric);
+  EXPECT_EQ(tables.order(Units::Metric), toMetric);
 }
 
 TEST(UnitsSwitch, TablesWithAFieldOutsideTheOrderOrTwiceFailWhenTheWindowIsBuilt) {

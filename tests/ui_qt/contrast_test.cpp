@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -21,12 +22,15 @@
 #include <QStyleOption>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/calculator_table.h"
+#include "app/text_colors.h"
 #include "every_theme.h"
 #include "layout_check.h"
 #include "program_fixture.h"
@@ -35,6 +39,7 @@
 #include "ui_qt/multi_row_tab_strip.h"
 #include "ui_qt/qt_styles.h"
 #include "ui_qt/theme.h"
+#include "ui_qt/view_values.h"
 #include "ui_qt/widgets.h"
 
 namespace cq::ui {
@@ -65,6 +70,27 @@ TEST(ReadableOn, MovesTheLightnessJustEnough) {
       EXPECT_LT(ContrastRatio(shown, bg), kMinTextContrast + 0.6);
       EXPECT_EQ(shown.hslHue(), text.hslHue());
     }
+}
+
+// A regular text reads as the blend of its strokes with the background: its
+// colour moves until that blend is readable; a bold one's strokes are its
+// colour, and a colour readable as a blend stays.
+TEST(ReadableOn, ReadsAThinStrokeAsItsBlendWithTheBackground) {
+  for (const QColor& bg : {QColor(0x1a, 0x27, 0x33), QColor(0x26, 0x26, 0x28), QColor(0xf5, 0xf5, 0xf5)})
+    for (const QColor& text : {QColor(Qt::red), QColor(0, 0, 128)}) {
+      SCOPED_TRACE(text.name().toStdString() + " on " + bg.name().toStdString());
+      const QColor bold = ReadableOn(text, {bg});
+      const QColor thin = ReadableOn(text, {bg}, kMinTextContrast, kRegularStrokeCover);
+      EXPECT_GE(ContrastRatio(StrokeColor(thin, bg, kRegularStrokeCover), bg), kMinTextContrast);
+      if (ContrastRatio(StrokeColor(bold, bg, kRegularStrokeCover), bg) >= kMinTextContrast)
+        EXPECT_EQ(thin, bold);
+      else
+        EXPECT_GT(ContrastRatio(thin, bg), ContrastRatio(bold, bg));
+      EXPECT_EQ(thin.hslHue(), text.hslHue());
+      EXPECT_EQ(ReadableOn(thin, {bg}, kMinTextContrast, kRegularStrokeCover), thin);
+    }
+  EXPECT_EQ(StrokeColor(Qt::red, Qt::white, kBoldStrokeCover), QColor(Qt::red));
+  EXPECT_EQ(StrokeColor(Qt::black, Qt::white, 0.8), QColor(51, 51, 51));
 }
 
 // The least contrast of a control's shape against what surrounds it (the
@@ -306,6 +332,126 @@ TEST_P(ContrastInTheme, TextsAndMarksOfEverySmallWindow) {
     CheckWindow(*v, theme, v->form().name(), offenders);
     v->hide();
   }
+  offenders.report();
+}
+
+// The contrast a text's strokes reach as read: that of the tenth of its
+// letters' pixels (those standing out from the commonest colour of the area
+// by at least 1.5:1) that stand out most. A thin stroke covers hardly a
+// whole pixel, so it reads as a blend of its colour with the background,
+// however well its single strongest pixel stands out.
+double StrokeContrast(const QImage& shot, const QRect& area) {
+  constexpr double kLetterPixel = 1.5;
+  const QRgb back = Commonest(shot, area);
+  const QRect r = area.intersected(shot.rect());
+  std::vector<double> letters;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (const double c = ContrastRatio(QColor::fromRgb(shot.pixel(x, y)), QColor::fromRgb(back)); c >= kLetterPixel)
+        letters.push_back(c);
+  if (letters.empty()) return 1;
+  std::sort(letters.begin(), letters.end(), std::greater<>());
+  return letters[letters.size() / 10];
+}
+
+// Where a field or a label draws its text in the window, or an empty area
+// where it shows none.
+QRect FieldOrLabelText(const QWidget& w, const QWidget& window) {
+  const QRect face(w.mapTo(&window, QPoint(0, 0)), w.size());
+  if (auto* l = qobject_cast<const QLabel*>(&w))
+    return l->text().trimmed().isEmpty() || !l->pixmap().isNull() ? QRect() : face;
+  // Inside the frame, which may stand out more than the text.
+  if (auto* e = qobject_cast<const QLineEdit*>(&w)) return e->text().trimmed().isEmpty() ? QRect() : face.adjusted(3, 3, -3, -3);
+  if (auto* m = qobject_cast<const QPlainTextEdit*>(&w))
+    return m->toPlainText().trimmed().isEmpty() ? QRect() : face.adjusted(3, 3, -3, -3);
+  return {};
+}
+
+// Every colour a text of the program can take: the font colours the window
+// descriptions give and those code writes into a result.
+std::vector<Color> TextColours(Program& program) {
+  std::set<std::uint32_t> values;
+  for (const Color c : text_colors::kWritten) values.insert(c.value);
+  for (const auto& form : program.app().forms())
+    for (const Control* c : form->allControls())
+      if (const Color font = c->font().color; !font.isDefault()) values.insert(font.value);
+  std::vector<Color> out;
+  for (const std::uint32_t v : values) out.push_back(Color{v});
+  return out;
+}
+
+// Each kind of field and label a window shows, by its widget, weight, size
+// and the colour it is drawn on: one of each.
+std::vector<Control*> FieldsAndLabelsByKind(FormView& view) {
+  const QImage shot = view.grabClientArea().toImage();
+  const QWidget& window = *view.clientArea();
+  std::set<std::tuple<std::string, bool, int, QRgb>> seen;
+  std::vector<Control*> out;
+  for (Control* c : view.form().allControls()) {
+    const QWidget* w = view.widgetFor(*c);
+    if (!w || !w->isVisibleTo(&window) || !w->isEnabled()) continue;
+    const QRect area = FieldOrLabelText(*w, window);
+    if (area.isEmpty()) continue;
+    if (seen.insert({w->metaObject()->className(), w->font().bold(), w->font().pixelSize(), Commonest(shot, area)}).second)
+      out.push_back(c);
+  }
+  return out;
+}
+
+// Every text colour in each kind of field and label a window shows, as its
+// strokes read.
+void CheckTextColours(FormView& view, const std::vector<Color>& colours, const std::string& theme,
+                      const std::string& where, Offenders& out) {
+  const QWidget& window = *view.clientArea();
+  const std::vector<Control*> kinds = FieldsAndLabelsByKind(view);
+  for (const Color colour : colours) {
+    std::vector<Font> own;
+    for (Control* c : kinds) {
+      own.push_back(c->font());
+      c->setFontColor(colour);
+    }
+    QCoreApplication::processEvents();
+    const QImage shot = view.grabClientArea().toImage();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      const QWidget& w = *view.widgetFor(*kinds[i]);
+      const QRect area = FieldOrLabelText(w, window);
+      if (const double ratio = StrokeContrast(shot, area); ratio < kMinTextContrast)
+        out.add(theme + ": " + ColorName(colour) + " in a " + (w.font().bold() ? "bold " : "") + w.metaObject()->className() +
+                    " on " + QColor::fromRgb(Commonest(shot, area)).name().toStdString(),
+                where + " " + kinds[i]->name(), ratio);
+      kinds[i]->setFont(own[i]);
+    }
+  }
+}
+
+TEST_P(ContrastInTheme, EveryTextColourInEveryKindOfFieldAndLabel) {
+  test::ProgramWithViews p;
+  p.program().showMainWindow();
+  const std::vector<Color> colours = TextColours(p.program());
+  auto& tabs = p.form().get<TabControl>("TabControl1");
+  Offenders offenders;
+  for (const CalculatorInfo& calc : Calculators()) {
+    tabs.userSelect(calc.index);
+    QCoreApplication::processEvents();
+    CheckTextColours(p.view(), colours, theme, std::string(calc.tabCaption), offenders);
+  }
+  for (const auto& v : p.frontEnd().views()) {
+    if (&v->form() == &p.form()) continue;
+    v->show();
+    ASSERT_TRUE(test::WaitUntilOnScreen(*v));
+    CheckTextColours(*v, colours, theme, v->form().name(), offenders);
+    v->hide();
+  }
+  // The notices of the status bar: where a print went, over the hints, and
+  // the timer's warning of a temperature past the material's.
+  auto& bar = static_cast<StatusBarWidget&>(*p.view().widgetFor("StatusBar1"));
+  bar.setNotice(QStringLiteral("Printed to /home/user/Cirquet form.pdf"));
+  p.form().get<StatusBar>("StatusBar1").setPanelText(1, "WARNING! Material temperature exceeded!");
+  QCoreApplication::processEvents();
+  const QImage shot = bar.grab().toImage();
+  for (int i = 0; i < static_cast<int>(bar.panels().size()); ++i)
+    if (const double ratio = StrokeContrast(shot, bar.panelRect(i)); ratio < kMinTextContrast)
+      offenders.add(theme + ": status bar notice \"" + bar.shownText(i).toStdString() + "\"", "the main window", ratio);
   offenders.report();
 }
 

@@ -1,13 +1,13 @@
 // Tab walks the main window in reading order: the tab strip, the page's
-// own inputs top to bottom and left to right, then the Options panel, then
-// "Solve!" and "Print" (then the Information panel's via count). Checked on
-// every calculator in every layout its choices give, as a user presses Tab.
+// own inputs a column at a time, then the Options panel, then "Solve!" and
+// "Print" (then the Information panel's via count). Checked on every
+// calculator in every layout its choices give, in both unit systems, as a
+// user presses Tab.
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,14 +53,15 @@ const Control* ControlOf(FormView& view, QWidget* w) {
   return c && view.widgetFor(*c) == w ? c : nullptr;
 }
 
-// Presses Tab from the tab strip until the focus comes back to it.
-std::vector<const Control*> WalkTab(FormView& view) {
+// Presses Tab (or Shift+Tab) from the tab strip until the focus comes back
+// to it.
+std::vector<const Control*> WalkTab(FormView& view, Qt::Key key = Qt::Key_Tab) {
   QWidget* start = view.widgetFor("TabControl1");
   start->setFocus(Qt::TabFocusReason);
   std::vector<const Control*> stops;
   QWidget* at = start;
   for (int i = 0; i < 300; ++i) {
-    QTest::keyClick(at, Qt::Key_Tab);
+    QTest::keyClick(at, key);
     at = view.focusWidget();
     if (at == start || !at) break;
     stops.push_back(ControlOf(view, at));
@@ -93,12 +94,15 @@ std::vector<const Control*> Ancestry(const Control* c) {
   return path;
 }
 
-// Whether b comes after a in reading order, among siblings: on a lower
-// row, or on the same row (tops less than half the shorter one's height
-// apart, and less than half a 21-pixel field's) further right.
+// Whether b may come after a in reading order, among siblings: never back
+// up a column, never back along a row, never up and to the left. Controls
+// that overlap both ways may come in either order.
 bool ReadsAfter(const Bounds& a, const Bounds& b) {
-  const bool sameRow = 2 * std::abs(b.top - a.top) < std::min({a.height, b.height, 21});
-  return sameRow ? b.left > a.left || (b.left == a.left && b.top >= a.top) : b.top > a.top;
+  const bool bAbove = b.top + b.height <= a.top;
+  const bool bLeft = b.left + b.width <= a.left;
+  const bool bBelow = a.top + a.height <= b.top;
+  const bool bRight = a.left + a.width <= b.left;
+  return !(bAbove && !bRight) && !(bLeft && !bBelow);
 }
 
 // Each stop comes after the one before it: what holds them differs first
@@ -193,49 +197,81 @@ void Choose(Control& c, int index) {
 
 // Every calculator, each choice of its page and of the layer and plane
 // radios item by item (back to where it was before the next choice), and
-// once more with the copper weights typed in by hand.
+// once more with the copper weights typed in by hand; in Imperial, then in
+// Metric, which shows other boxes on some pages.
 TEST(FocusOrder, TabReadsEveryPageInEveryLayout) {
   test::ProgramWithViews p;
   p.program().showMainWindow();
   test::Pump(0);
+  auto& manualCopperBox = p.form("Form6").get<CheckBox>("CheckBox1");
   int walks = 0;
-  for (bool manualCopper : {false, true}) {
-    if (manualCopper) p.form("Form6").get<CheckBox>("CheckBox1").userClick();
-    for (const CalculatorInfo& calculator : Calculators()) {
-      p.form().menuItem(std::string(calculator.menuItem)).userChoose();
-      test::Pump(0);
-      const std::string name(calculator.menuItem);
-      std::set<std::string> layouts;
-      auto check = [&](const std::string& state) {
-        if (!layouts.insert(LayoutOf(p.form())).second) return;
-        ++walks;
-        ExpectReadingOrder(p.view(), name + (manualCopper ? " manual copper" : "") + state);
-      };
-      check("");
-      if (manualCopper) continue;
-      for (Control* choice : Choices(p.form(), std::string(calculator.page))) {
-        const int before = Chosen(*choice);
-        for (int i = 0; i < ChoiceCount(*choice) && Reachable(*choice); ++i) {
-          Choose(*choice, i);
-          check(" " + choice->name() + " " + std::to_string(i));
+  for (const int units : {0, 1}) {
+    for (bool manualCopper : {false, true}) {
+      // The Units switch is open on the Via page, where the program starts.
+      p.form().menuItem("ViaProperties1").userChoose();
+      p.form().get<RadioGroup>("RadioGroup6").userSelect(units);
+      ASSERT_EQ(p.form().get<RadioGroup>("RadioGroup6").itemIndex(), units);
+      if (manualCopperBox.checked() != manualCopper) manualCopperBox.userClick();
+      for (const CalculatorInfo& calculator : Calculators()) {
+        p.form().menuItem(std::string(calculator.menuItem)).userChoose();
+        test::Pump(0);
+        const std::string name = std::string(calculator.menuItem) + (units == 1 ? " metric" : "");
+        std::set<std::string> layouts;
+        auto check = [&](const std::string& state) {
+          if (!layouts.insert(LayoutOf(p.form())).second) return;
+          ++walks;
+          ExpectReadingOrder(p.view(), name + (manualCopper ? " manual copper" : "") + state);
+        };
+        check("");
+        if (manualCopper) continue;
+        for (Control* choice : Choices(p.form(), std::string(calculator.page))) {
+          const int before = Chosen(*choice);
+          for (int i = 0; i < ChoiceCount(*choice) && Reachable(*choice); ++i) {
+            Choose(*choice, i);
+            check(" " + choice->name() + " " + std::to_string(i));
+          }
+          if (before >= 0 && Reachable(*choice)) Choose(*choice, before);
         }
-        if (before >= 0 && Reachable(*choice)) Choose(*choice, before);
       }
     }
   }
-  EXPECT_GT(walks, 60);
+  EXPECT_GT(walks, 120);
 }
 
-// The page: the structure's width, height and frequency first,
-// then the material and its Er, the radio groups where they stand (the
-// layer radio moved up beside the Units switch), and the buttons last.
-TEST(FocusOrder, ConductorImpedanceMicrostrip) {
+// The whole chain of a page as it starts; Shift+Tab walks it backwards.
+TEST(FocusOrder, ExactChainsAndShiftTabMirrorsThem) {
+  struct Case {
+    const char* menuItem;
+    const char* chain;
+  };
+  const Case cases[] = {
+      // The structure's width, height and frequency first, then the
+      // material and its Er, the radio groups where they stand (the layer
+      // radio moved up beside the Units switch), and the buttons last.
+      {"RFImpedances1",
+       "Edit67 Edit68 Edit226 ComboBox1 Edit7 RadioGroup4 RadioGroup1 RadioGroup3 RadioGroup6 Button1 Button2 "},
+      // Hole Diameter, Annular Ring and Isolation Width, then the radio
+      // groups beside them, whose tops stand above the first field, and
+      // Hole Type under Pad Style.
+      {"Padstacks1", "Edit33 Edit34 Edit35 RadioGroup14 RadioGroup7 ComboBox2 RadioGroup6 Button1 Button2 "},
+      // The left column of fields to its end (Conductor Width ... Signal
+      // Risetime and its button), then the right one (Differential
+      // Protocol and "!", Target Zdiff, the tolerance slider, Send to Via
+      // Calculator), although the two columns' first rows line up.
+      {"DifferentialPairs1",
+       "Edit21 Edit26 Edit27 Edit394 Edit398 Edit400 BitBtn8 ComboBox5 BitBtn6 Edit151 TrackBar1 Button18 "
+       "ComboBox1 Edit7 RadioGroup4 RadioGroup1 RadioGroup3 RadioGroup6 Button1 Button2 "},
+  };
   test::ProgramWithViews p;
   p.program().showMainWindow();
-  p.form().menuItem("RFImpedances1").userChoose();
-  test::Pump(0);
-  EXPECT_EQ(Names(WalkTab(p.view())),
-            "Edit67 Edit68 Edit226 ComboBox1 Edit7 RadioGroup4 RadioGroup1 RadioGroup3 RadioGroup6 Button1 Button2 ");
+  for (const Case& c : cases) {
+    p.form().menuItem(c.menuItem).userChoose();
+    test::Pump(0);
+    const std::vector<const Control*> forwards = WalkTab(p.view());
+    EXPECT_EQ(Names(forwards), c.chain) << c.menuItem;
+    const std::vector<const Control*> backwards = WalkTab(p.view(), Qt::Key_Backtab);
+    EXPECT_EQ(Names({backwards.rbegin(), backwards.rend()}), Names(forwards)) << c.menuItem;
+  }
 }
 
 }  // namespace

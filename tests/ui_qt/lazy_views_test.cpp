@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ std::vector<std::string> focusChain(FormView& view) {
     }
   }
   return names;
+}
+
+// The chain as a press of Tab orders it for the window as it stands.
+std::vector<std::string> chainAtTab(FormView& view) {
+  QTest::keyClick(view.widgetFor("TabControl1"), Qt::Key_Tab);
+  return focusChain(view);
 }
 
 // The names of a that b has too, in a's order.
@@ -104,11 +111,17 @@ TEST_F(LazyViews, TabOrderIsAsIfEveryPageHadBeenBuiltAtOnce) {
   for (int i : {3, 0, 18, 7, 11, 1, 16, 5, 9, 14, 2, 4, 6, 8, 10, 12, 13, 15, 17}) activate(i);
   const auto lazily = focusChain(main());
 
-  // The same window with nothing hidden builds every widget in one go.
+  // The same window with nothing hidden builds every widget in one go, then
+  // takes the first one's places and what it hides, which the order reads.
   test::ProgramWithViews eager;
   for (Control* c : eager.form().allControls()) c->setVisible(true);
   eager.view().grabClientArea();
-  const auto atOnce = focusChain(eager.view());
+  for (Control* c : eager.form().allControls())
+    if (const Control* twin = p.form().find(c->name()); twin && !dynamic_cast<Form*>(c)) {
+      c->setBounds(twin->bounds());
+      c->setVisible(twin->visible());
+    }
+  const auto atOnce = chainAtTab(eager.view());
   // Compared on what both have: containers never shown (the manual copper
   // boxes) are not built, and radio items that refills added are new.
   EXPECT_EQ(common(lazily, atOnce), common(atOnce, lazily));

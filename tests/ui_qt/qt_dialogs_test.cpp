@@ -1,13 +1,20 @@
 #include "ui_qt/qt_dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QStyle>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "every_theme.h"
 #include "qt_test_support.h"
 #include "small_form.h"
+#include "ui_qt/message_box.h"
+#include "ui_qt/qt_styles.h"
 #include "ui_qt/timer_driver.h"
 
 namespace cq::ui {
@@ -104,6 +111,54 @@ TEST_F(QtDialogsTest, TheModelTimerKeepsTickingWhileABoxIsOpen) {
   dialogs.showInfo("Timer test");
   EXPECT_GE(ticksWhenClosed, 3);
 }
+
+// The frame's estimate grows with the title and leaves room beside it for
+// the icon and the three buttons.
+TEST(TitleBarWidth, HoldsTheTitleAndTheFramesButtons) {
+  const int empty = TitleBarWidth(QString());
+  EXPECT_GE(empty, 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  QFont face = QApplication::font("QMdiSubWindowTitleBar");
+  face.setBold(true);
+  for (const QString& title : {QStringLiteral("Print..."), QStringLiteral("Quillonex PCB Design Cirquet")})
+    EXPECT_EQ(TitleBarWidth(title), empty + QFontMetrics(face).horizontalAdvance(title)) << title.toStdString();
+}
+
+// Every box the program shows is wide enough for its frame to show the
+// whole title, whatever the colour style makes of its buttons.
+class BoxWidthInTheme : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(styles.trySetStyle(GetParam())); }
+  void TearDown() override { styles.trySetStyle("Windows"); }
+  QtStyles styles{[](const std::string&) {}};
+};
+
+TEST_P(BoxWidthInTheme, EveryBoxIsAsWideAsItsTitle) {
+  QtDialogs dialogs{[] { return std::string("Quillonex PCB Design Cirquet"); }};
+  const struct {
+    const char* box;
+    std::function<void()> show;
+  } kBoxes[] = {
+      {"question", [&] { dialogs.askYesNo("Print form data?", "Print..."); }},
+      {"information", [&] { dialogs.showInfo("OK"); }},
+      {"error", [&] { dialogs.showError("'x' is not a valid floating point value"); }},
+      {"math error", [&] { dialogs.showMathError("cirquet", "Floating point division by zero"); }},
+      {"style error", [] { ShowStyleErrorBox("Style 'x' not found"); }},
+  };
+  for (const auto& b : kBoxes) {
+    QString title;
+    int width = 0;
+    test::OnNextBox(
+        [&](QMessageBox& box) {
+          title = box.windowTitle();
+          width = box.width();
+        },
+        QMessageBox::Ok);
+    b.show();
+    EXPECT_GE(width, TitleBarWidth(title)) << b.box << " \"" << title.toStdString() << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTheme, BoxWidthInTheme, ::testing::ValuesIn(test::kEveryTheme), test::ThemeTestName);
 
 }  // namespace
 }  // namespace cq::ui

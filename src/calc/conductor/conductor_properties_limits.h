@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/decimal_mode.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -15,14 +16,14 @@ struct LimitNotice {
 };
 
 // The smallest length of the unit system: 1 mil or 0.0254 mm.
-double MinimumLength(bool metric);
+double MinimumLength(Units units);
 // The longest conductor: 1200000 mils or 30480 mm.
-double MaximumConductorLength(bool metric);
+double MaximumConductorLength(Units units);
 
 // subject is the start of the message ("PCB Thickness can't be less than ").
 // Metric texts follow the decimal mode; nothing (no message, no rewrite)
 // while the mode is not known.
-std::optional<LimitNotice> MinimumLengthNotice(std::string_view subject, bool metric, DecimalMode decimalMode);
-LimitNotice MaximumConductorLengthNotice(bool metric);
+std::optional<LimitNotice> MinimumLengthNotice(std::string_view subject, Units units, DecimalMode decimalMode);
+LimitNotice MaximumConductorLengthNotice(Units units);
 
 }  // namespace cq

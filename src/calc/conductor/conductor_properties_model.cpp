@@ -29,7 +29,7 @@ std::optional<double> EtchedCrossSection(int etchItem, double width, double thic
 }
 
 double SkinDepthMetres(double frequencyMHz) {
-  const double hertz = Mul(frequencyMHz, 1e6);
+  const double hertz = Mul(frequencyMHz, kHzPerMhz);
   return Sqrt(Div(kCopperResistivityOhmMetre, Mul(kPi * kPermeability, hertz)));
 }
 

@@ -1,5 +1,6 @@
 #include "calc/conductor/conductor_properties_page.h"
 
+#include <optional>
 #include <string>
 
 #include "calc/conductor/conductor_properties_controls.h"
@@ -7,6 +8,7 @@
 #include "calc/conductor/conductor_properties_model.h"
 #include "calc/conductor/copper_choices.h"
 #include "platform/control_group.h"
+#include "platform/units.h"
 #include "settings/etch_factor_display.h"
 
 namespace cq {
@@ -52,13 +54,13 @@ void ConductorPropertiesPage::etchFactorChanged(int item) { c_->etchFactor.show(
 
 void ConductorPropertiesPage::swap_current_width_labels(Control* sender) {
   const int solveFor = c_->solveFor.itemIndex();
-  const int units = page().unitsIndex();
+  const std::optional<Units> units = page().chosenUnits();
   Edit& unit = c_->widthOrCurrentUnit;
-  if (solveFor == kAmperage && (units == 0 || units == 1)) {
+  if (solveFor == kAmperage && units) {
     c_->resultCaption.setCaption("Conductor Current");
     c_->widthOrCurrentCaption.setCaption("Conductor Width");
     c_->widthOrCurrent.setHint("Enter the width of the conductor.");
-    unit.setText(units == 1 ? "mm" : "mils");
+    unit.setText(units == Units::Metric ? "mm" : "mils");
     unit.setLeft(508);
     unit.setWidth(41);
     SetVisible(c_->etchNote, false);

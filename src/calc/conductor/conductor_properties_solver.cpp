@@ -3,6 +3,7 @@
 #include "app/input_check.h"
 #include "app/program_options_controls.h"
 #include "app/temperatures.h"
+#include "app/text_colors.h"
 #include "app/working_values.h"
 #include "calc/conductor/conductor_properties_controls.h"
 #include "calc/conductor/conductor_properties_limits.h"
@@ -50,40 +51,40 @@ ConductorPropertiesSolver::ConductorPropertiesSolver(PageContext page, Temperatu
 
 double ConductorPropertiesSolver::read(const Edit& edit) const { return ParseLocaleFloat(edit.text()); }
 
-void ConductorPropertiesSolver::noticeBelowMinimum(double value, Edit& field, const char* subject, bool metric) {
-  if (value >= MinimumLength(metric)) return;
-  if (auto notice = MinimumLengthNotice(subject, metric, page_.decimalMode())) {
+void ConductorPropertiesSolver::noticeBelowMinimum(double value, Edit& field, const char* subject, Units units) {
+  if (value >= MinimumLength(units)) return;
+  if (auto notice = MinimumLengthNotice(subject, units, page_.decimalMode())) {
     page_.dialogs().showInfo(notice->message);
     field.setText(notice->fieldText);
   }
 }
 
-void ConductorPropertiesSolver::readLengths(bool metric) {
+void ConductorPropertiesSolver::readLengths(Units units) {
   auto& w = page_.values();
   auto& dialogs = page_.dialogs();
   // Each check rewrites its field for the next solve; this one goes on with
   // the value as typed.
   v_.length = read(c_->length);
-  if (v_.length > MaximumConductorLength(metric)) {
-    LimitNotice notice = MaximumConductorLengthNotice(metric);
+  if (v_.length > MaximumConductorLength(units)) {
+    LimitNotice notice = MaximumConductorLengthNotice(units);
     dialogs.showInfo(notice.message);
     c_->length.setText(notice.fieldText);
   }
-  noticeBelowMinimum(v_.length, c_->length, "Minimum conductor length can't be less than ", metric);
+  noticeBelowMinimum(v_.length, c_->length, "Minimum conductor length can't be less than ", units);
 
   CopperWeightThickness(CopperSelectionOf(c_->copper, page_.programOptions()), w.BaseCopperThickness,
                         w.PlatingThickness);
 
   // Checked on every solve, also while the fields are disabled or hidden.
   v_.pcbThickness = read(c_->pcbThickness);
-  noticeBelowMinimum(v_.pcbThickness, c_->pcbThickness, "PCB Thickness can't be less than ", metric);
+  noticeBelowMinimum(v_.pcbThickness, c_->pcbThickness, "PCB Thickness can't be less than ", units);
   v_.count = read(c_->count);
   CheckValue(page_, c_->count, v_.count,
              {[](double count) { return count < kMinimumParallelCount; },
               "Parallel conductor count can't be less than 2", "2", {}, FollowUp::KeepTyped});
 }
 
-void ConductorPropertiesSolver::readPlane(bool metric) {
+void ConductorPropertiesSolver::readPlane(Units units) {
   if (c_->planePresent.itemIndex() == kNo) {
     v_.planeFactor = 1.0;
     return;
@@ -91,8 +92,8 @@ void ConductorPropertiesSolver::readPlane(bool metric) {
   const int weight = c_->planeWeight.itemIndex();
   if (c_->planePresent.itemIndex() != kYes || (weight != kPlaneHalfOrOneOunce && weight != kPlaneTwoOunce)) return;
   v_.planeDistance = read(c_->planeDistance);
-  noticeBelowMinimum(v_.planeDistance, c_->planeDistance, "Plane distance can't be less than ", metric);
-  if (auto factor = PlaneProximityModifier(true, weight, v_.planeDistance, metric)) v_.planeFactor = *factor;
+  noticeBelowMinimum(v_.planeDistance, c_->planeDistance, "Plane distance can't be less than ", units);
+  if (auto factor = PlaneProximityModifier(true, weight, v_.planeDistance, units)) v_.planeFactor = *factor;
 }
 
 bool ConductorPropertiesSolver::checkWidth(Control* sender) {
@@ -105,7 +106,8 @@ bool ConductorPropertiesSolver::checkWidth(Control* sender) {
     return false;
   }
   page_.dialogs().showInfo("Conductor width can't be less than or equal to conductor thickness");
-  c_->widthOrCurrent.setText(FormatGeneralFloat(0.5 * w.TotalCopperThickness + w.TotalCopperThickness));
+  // A width past the double range raises here, before the field is written.
+  c_->widthOrCurrent.setText(FormatGeneralFloat(Add(Mul(0.5, w.TotalCopperThickness), w.TotalCopperThickness)));
   correctedWidthFailed_ = false;
   {
     FlagScope correcting(correctingWidth_);
@@ -114,14 +116,14 @@ bool ConductorPropertiesSolver::checkWidth(Control* sender) {
   return !correctedWidthFailed_;
 }
 
-void ConductorPropertiesSolver::writeCopperThickness(bool metric) {
+void ConductorPropertiesSolver::writeCopperThickness(Units units) {
   const double t = page_.values().TotalCopperThickness;
-  ShowTotalCopper(page_, c_->copperThickness, t, metric);
+  ShowTotalCopper(page_, c_->copperThickness, t, units);
   c_->information1.setCaption("N/A");
   c_->information2.setCaption("N/A");
 }
 
-void ConductorPropertiesSolver::writeCrossSection(bool metric) {
+void ConductorPropertiesSolver::writeCrossSection(Units units) {
   auto& w = page_.values();
   const bool parallel = c_->parallel.itemIndex() == kYes;
   // Every later step divides by the count or by the area of no conductors.
@@ -130,11 +132,11 @@ void ConductorPropertiesSolver::writeCrossSection(bool metric) {
                                  w.TotalCopperThickness, parallel, v_.count);
   if (!area) return;
   w.CrossSectionArea = *area;
-  v_.areaSqMils = metric ? Mul(w.CrossSectionArea, kSqMilsPerSqMm) : w.CrossSectionArea;
-  page_.showFormatted(c_->crossSection, CrossSectionText(w.CrossSectionArea, metric));
+  v_.areaSqMils = units == Units::Metric ? Mul(w.CrossSectionArea, kSqMilsPerSqMm) : w.CrossSectionArea;
+  page_.showFormatted(c_->crossSection, CrossSectionText(w.CrossSectionArea, units));
 }
 
-void ConductorPropertiesSolver::solveCurrentOrWidth(bool metric) {
+void ConductorPropertiesSolver::solveCurrentOrWidth(Units units) {
   auto& w = page_.values();
   const int mode = page_.programOptions().ipcVersion.itemIndex();
   if (mode == kIpcWithModifiers) {
@@ -154,18 +156,18 @@ void ConductorPropertiesSolver::solveCurrentOrWidth(bool metric) {
     // The etch factor is None in this state: the width is area over thickness.
     v_.current = read(c_->widthOrCurrent);
     v_.areaSqMils = IpcCurrentFormulaInverse(v_.current, w.TempRise, k);
-    w.CrossSectionArea = metric ? Div(v_.areaSqMils, kSqMilsPerSqMm) : v_.areaSqMils;
-    page_.showFormatted(c_->crossSection, CrossSectionText(w.CrossSectionArea, metric));
+    w.CrossSectionArea = units == Units::Metric ? Div(v_.areaSqMils, kSqMilsPerSqMm) : v_.areaSqMils;
+    page_.showFormatted(c_->crossSection, CrossSectionText(w.CrossSectionArea, units));
     w.ConductorWidth = Div(w.CrossSectionArea, w.TotalCopperThickness);
-    page_.show(c_->currentOrWidth, metric ? "%.4f mm" : "%.4f mils", w.ConductorWidth);
+    page_.show(c_->currentOrWidth, units == Units::Metric ? "%.4f mm" : "%.4f mils", w.ConductorWidth);
     if (w.ConductorWidth < w.TotalCopperThickness)
       page_.dialogs().showInfo("Conductor width is less than conductor thickess");
   }
 }
 
-void ConductorPropertiesSolver::writeResistancePowerVoltage(bool metric) {
+void ConductorPropertiesSolver::writeResistancePowerVoltage(Units units) {
   auto& w = page_.values();
-  w.CopperResistivity = CopperResistivity(w.ConductorTemp, metric);
+  w.CopperResistivity = CopperResistivity(w.ConductorTemp, units);
   // With parallel conductors: the resistance, power and drop of one.
   double area = v_.areaSqMils;
   if (c_->parallel.itemIndex() == kYes) area = Div(area, v_.count);
@@ -177,22 +179,22 @@ void ConductorPropertiesSolver::writeResistancePowerVoltage(bool metric) {
   page_.show(c_->voltage, "%.4f Volts", v_.voltage);
 }
 
-void ConductorPropertiesSolver::writeSkinDepth(bool metric) {
+void ConductorPropertiesSolver::writeSkinDepth(Units units) {
   const double metres = SkinDepthMetres(read(c_->frequency));
-  const double depth = metric ? metres * kUmPerMetre : metres * kUmPerMetre * kMilsPerUm;
-  const double half = metric ? v_.halfThickness * kUmPerMm : v_.halfThickness;
-  page_.show(c_->skinDepth, metric ? "%.5f um" : "%.5f mils", depth);
+  const double depth = units == Units::Metric ? metres * kUmPerMetre : metres * kUmPerMetre * kMilsPerUm;
+  const double half = units == Units::Metric ? v_.halfThickness * kUmPerMm : v_.halfThickness;
+  page_.show(c_->skinDepth, units == Units::Metric ? "%.5f um" : "%.5f mils", depth);
   const double percent = Mul(Div(depth, half), 100);
   if (percent >= 100)
     c_->skinPercent.setText("100%");
   else
     page_.show(c_->skinPercent, "%.2f %%", percent);
-  c_->skinPercent.setFontColor(depth < half ? colors::Red : colors::Navy);
+  c_->skinPercent.setFontColor(depth < half ? text_colors::Warning : text_colors::Result);
 }
 
 void ConductorPropertiesSolver::SolveConductorProperties(Control* sender) {
   if (!page_.unitsChosen()) return;
-  const bool metric = page_.metric();
+  const Units units = page_.units();
   auto& w = page_.values();
   // The solve operation has run these already; their fields are corrected,
   // so nothing is shown twice.
@@ -200,28 +202,28 @@ void ConductorPropertiesSolver::SolveConductorProperties(Control* sender) {
   temperatures_.ValidateAmbientTemp();
   temperatures_.ComputeConductorTemp();
 
-  readLengths(metric);
-  v_.boardFactor = BoardThicknessModifier(v_.pcbThickness, metric);
-  readPlane(metric);
+  readLengths(units);
+  v_.boardFactor = BoardThicknessModifier(v_.pcbThickness, units);
+  readPlane(units);
   if (c_->layer.itemIndex() == kInternalLayer) w.PlatingThickness = 0;
-  w.TotalCopperThickness = w.PlatingThickness + w.BaseCopperThickness;
+  w.TotalCopperThickness = Add(w.PlatingThickness, w.BaseCopperThickness);
   v_.halfThickness = w.TotalCopperThickness / 2;
-  if (!metric) writeCopperThickness(false);
+  if (units == Units::Imperial) writeCopperThickness(Units::Imperial);
 
   w.ConductorWidth = read(c_->widthOrCurrent);
   if (!checkWidth(sender)) return;
   // From here on the values are those a width correction's nested solve left.
-  writeCrossSection(metric);
-  if (metric) writeCopperThickness(true);
+  writeCrossSection(units);
+  if (units == Units::Metric) writeCopperThickness(Units::Metric);
   // A zero-area power law with a negative exponent divides by zero.
   if (v_.areaSqMils == 0) throw ZeroDivideError();
-  auto modifier = metric ? CalcAreaModifierSqMm(w.CrossSectionArea, w.TempRise)
-                         : CalcAreaModifierSqMils(w.CrossSectionArea, w.TempRise);
+  auto modifier = units == Units::Metric ? CalcAreaModifierSqMm(w.CrossSectionArea, w.TempRise)
+                                         : CalcAreaModifierSqMils(w.CrossSectionArea, w.TempRise);
   if (modifier) w.AreaModifier = *modifier;
 
-  solveCurrentOrWidth(metric);
-  writeResistancePowerVoltage(metric);
-  if (!c_->dc.checked()) writeSkinDepth(metric);
+  solveCurrentOrWidth(units);
+  writeResistancePowerVoltage(units);
+  if (!c_->dc.checked()) writeSkinDepth(units);
   page_.show(c_->powerDbm, "%.4f dBm", PowerDbm(v_.power));
 }
 

@@ -4,6 +4,7 @@
 // power, voltage drop, skin depth and power in dBm.
 #include "app/bound_controls.h"
 #include "app/page_context.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -37,16 +38,16 @@ class ConductorPropertiesSolver {
     double voltage = 0;
   };
   double read(const Edit& edit) const;
-  void noticeBelowMinimum(double value, Edit& field, const char* subject, bool metric);
-  void readLengths(bool metric);
-  void readPlane(bool metric);
+  void noticeBelowMinimum(double value, Edit& field, const char* subject, Units units);
+  void readLengths(Units units);
+  void readPlane(Units units);
   // false: the corrected width fails too, and this solve ends.
   bool checkWidth(Control* sender);
-  void writeCopperThickness(bool metric);
-  void writeCrossSection(bool metric);
-  void solveCurrentOrWidth(bool metric);
-  void writeResistancePowerVoltage(bool metric);
-  void writeSkinDepth(bool metric);
+  void writeCopperThickness(Units units);
+  void writeCrossSection(Units units);
+  void solveCurrentOrWidth(Units units);
+  void writeResistancePowerVoltage(Units units);
+  void writeSkinDepth(Units units);
 
   PageContext page_;
   Temperatures& temperatures_;

@@ -1,10 +1,12 @@
 #include "calc/conductor/copper_choices.h"
 
+#include "platform/units.h"
+
 namespace cq {
 
 CopperSelection CopperSelectionOf(const CopperControls& main, const ProgramOptionsControls& options) {
   CopperSelection s;
-  s.metric = main.units.itemIndex() == 1;
+  s.units = UnitsOfItem(main.units.itemIndex()).value_or(Units::Imperial);
   s.baseItem = main.baseCopper.itemIndex();
   s.platingItem = main.plating.itemIndex();
   s.manual = options.manualCopper.checked();

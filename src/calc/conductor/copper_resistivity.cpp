@@ -31,15 +31,15 @@ constexpr std::array<ResistivityBand, 8> kResistivityBands = {{
 
 }  // namespace
 
-double CopperResistivityBands(double conductorTemp, bool metric) {
+double CopperResistivityBands(double conductorTemp, Units units) {
   for (const ResistivityBand& band : kResistivityBands) {
-    if (conductorTemp <= band.upperEdge) return metric ? band.metric : band.imperial;
+    if (conductorTemp <= band.upperEdge) return units == Units::Metric ? band.metric : band.imperial;
   }
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-double CopperResistivity(double conductorTemp, bool metric) {
-  double base = CopperResistivityBands(conductorTemp, metric);
+double CopperResistivity(double conductorTemp, Units units) {
+  double base = CopperResistivityBands(conductorTemp, units);
   return Mul(Add(Mul(Sub(conductorTemp, 20), kCopperTempCoefficient), 1), base);
 }
 

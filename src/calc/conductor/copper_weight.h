@@ -4,20 +4,22 @@
 #include <optional>
 #include <string>
 
+#include "platform/units.h"
+
 namespace cq {
 
 // The thickness of one item of the base-copper radio RadioGroup4 or the
 // plating radio RadioGroup1 (their rows in options/copper_items); nothing
 // for an index outside the radio.
-std::optional<double> BaseCopperThicknessOf(int item, bool metric);
-std::optional<double> PlatingThicknessOf(int item, bool metric);
+std::optional<double> BaseCopperThicknessOf(int item, Units units);
+std::optional<double> PlatingThicknessOf(int item, Units units);
 
 // A manual box value: mils as typed in Imperial; micrometres in Metric,
 // returned in mm.
-double ManualCopperThickness(double boxValue, bool metric);
+double ManualCopperThickness(double boxValue, Units units);
 
 struct CopperSelection {
-  bool metric = false;           // RadioGroup6 item 1
+  Units units = Units::Imperial;  // RadioGroup6
   int baseItem = -1;             // RadioGroup4
   int platingItem = -1;          // RadioGroup1
   bool manual = false;           // TForm6.CheckBox1 "Enter copper weight manually"

@@ -4,8 +4,8 @@
 
 namespace cq {
 
-std::string CrossSectionText(double area, bool metric) {
-  return metric ? Format("%.4f Sq.mm", area) : Format("%.2f Sq.mils", area);
+std::string CrossSectionText(double area, Units units) {
+  return units == Units::Metric ? Format("%.4f Sq.mm", area) : Format("%.2f Sq.mils", area);
 }
 
 }  // namespace cq

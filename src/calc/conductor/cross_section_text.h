@@ -3,8 +3,10 @@
 // point is localized: square mils with two decimals, square mm with four.
 #include <string>
 
+#include "platform/units.h"
+
 namespace cq {
 
-std::string CrossSectionText(double area, bool metric);
+std::string CrossSectionText(double area, Units units);
 
 }  // namespace cq

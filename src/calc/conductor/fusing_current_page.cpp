@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/unit_factors.h"
+#include "platform/units.h"
 #include "settings/etch_factor_display.h"
 
 namespace cq {
@@ -46,7 +47,7 @@ void FusingCurrentPage::showEtchFactor() {
 
 void FusingCurrentPage::SolveFusingCurrent() {
   auto& v = page().values();
-  const bool metric = page().metric();
+  const Units units = page().units();
   const ProgramOptionsControls& options = page().programOptions();
 
   // The plating always counts: a fusing conductor is taken as bare copper
@@ -54,7 +55,7 @@ void FusingCurrentPage::SolveFusingCurrent() {
   CopperWeightThickness(CopperSelectionOf(c_->copper, options), v.BaseCopperThickness, v.PlatingThickness);
   c_->meltingTemp.setCaption(page().decimalComma() ? "1084,62°C" : "1084.62°C");
   v.TotalCopperThickness = Add(v.PlatingThickness, v.BaseCopperThickness);
-  ShowTotalCopper(page(), c_->totalCopper, v.TotalCopperThickness, metric, UmOverflow::Raises, "%4.0f um");
+  ShowTotalCopper(page(), c_->totalCopper, v.TotalCopperThickness, units, UmOverflow::Raises, "%4.0f um");
   v.ConductorWidth = ParseLocaleFloat(c_->width.text());
 
   // Both are parsed again after their check: a correction counts at once.
@@ -66,9 +67,9 @@ void FusingCurrentPage::SolveFusingCurrent() {
   // One conductor; an etch item outside the radio leaves the previous area.
   if (auto area = EtchedCrossSection(options.etchFactor.itemIndex(), v.ConductorWidth, v.TotalCopperThickness, false, 1))
     v.CrossSectionArea = *area;
-  page().showFormatted(c_->crossSection, CrossSectionText(v.CrossSectionArea, metric));
+  page().showFormatted(c_->crossSection, CrossSectionText(v.CrossSectionArea, units));
 
-  const double squareMils = metric ? Mul(v.CrossSectionArea, kSqMilsPerSqMmFull) : v.CrossSectionArea;
+  const double squareMils = units == Units::Metric ? Mul(v.CrossSectionArea, kSqMilsPerSqMmFull) : v.CrossSectionArea;
   const double amps = OnderdonkFusingCurrent(squareMils, v.AmbientTemp, seconds, multiplier);
   page().show(c_->current, "%.4f Amps", amps);
 

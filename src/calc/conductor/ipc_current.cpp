@@ -58,9 +58,9 @@ constexpr std::array<PlaneBand, 11> kPlaneBands = {{
 }};
 
 template <class Band, std::size_t N>
-const Band* bandReached(const std::array<Band, N>& bands, double value, bool metric) {
+const Band* bandReached(const std::array<Band, N>& bands, double value, Units units) {
   for (const Band& band : bands) {
-    if (value >= (metric ? band.edgeMm : band.edgeMils)) return &band;
+    if (value >= (units == Units::Metric ? band.edgeMm : band.edgeMils)) return &band;
   }
   return nullptr;
 }
@@ -99,16 +99,15 @@ std::optional<double> CalcAreaModifierSqMm(double areaSqMm, double tempRise) {
   return CalcAreaModifierSqMils(Mul(areaSqMm, kSqMilsPerSqMm), tempRise);
 }
 
-double BoardThicknessModifier(double height, bool metric) {
-  const ThicknessBand* band = bandReached(kBoardThicknessBands, height, metric);
+double BoardThicknessModifier(double height, Units units) {
+  const ThicknessBand* band = bandReached(kBoardThicknessBands, height, units);
   return band ? band->factor : kNaN;
 }
 
-std::optional<double> PlaneProximityModifier(bool planePresent, int planeItem, double distance,
-                                             bool metric) {
+std::optional<double> PlaneProximityModifier(bool planePresent, int planeItem, double distance, Units units) {
   if (!planePresent) return 1.0;
   if (planeItem != kPlaneHalfOrOneOunce && planeItem != kPlaneTwoOunce) return std::nullopt;
-  const PlaneBand* band = bandReached(kPlaneBands, distance, metric);
+  const PlaneBand* band = bandReached(kPlaneBands, distance, units);
   if (!band) return kNaN;
   return planeItem == kPlaneTwoOunce ? band->twoOunce : band->halfOrOneOunce;
 }

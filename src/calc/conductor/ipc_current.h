@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/unit_factors.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -41,7 +42,7 @@ std::optional<double> CalcAreaModifierSqMm(double areaSqMm, double tempRise);
 
 // The factor of the board thickness (or via height) H, in mils or mm, lower
 // band edge inclusive. A value that is not a number gives NaN.
-double BoardThicknessModifier(double height, bool metric);
+double BoardThicknessModifier(double height, Units units);
 
 inline constexpr int kPlaneHalfOrOneOunce = 0;  // RadioGroup5 "0.5oz / 1oz"
 inline constexpr int kPlaneTwoOunce = 1;        // RadioGroup5 "2oz"
@@ -50,7 +51,6 @@ inline constexpr int kPlaneTwoOunce = 1;        // RadioGroup5 "2oz"
 // inclusive, in the column of the plane item. 1.0 without a plane. Nothing
 // when a plane is present and the item names no column; NaN for a D that is
 // not a number.
-std::optional<double> PlaneProximityModifier(bool planePresent, int planeItem, double distance,
-                                             bool metric);
+std::optional<double> PlaneProximityModifier(bool planePresent, int planeItem, double distance, Units units);
 
 }  // namespace cq

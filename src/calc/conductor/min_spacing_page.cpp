@@ -7,6 +7,7 @@
 #include "platform/control_group.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -70,16 +71,16 @@ void MinSpacingPage::SolveMinConductorSpacing(Control* sender) {
              sender);
 
   if (!page().unitsChosen()) return;
-  const bool metric = page().metric();
+  const Units units = page().units();
   const int range = c_->ranges.itemIndex();
   const int device = c_->devices.itemIndex();
   if (device < 0 || device >= kSpacingDeviceTypes) return;
 
   if (range >= 0 && range < kSpacingTableRanges) {
-    c_->result.setText(MinSpacingCellText(range, device, metric, page().decimalComma()));
+    c_->result.setText(MinSpacingCellText(range, device, units, page().decimalComma()));
   } else if (range == kAbove500VRange) {
-    double spacing = MinSpacingAbove500V(volts_, device, metric);
-    page().show(c_->result, metric ? "%.4f mm" : "%.4f mils", spacing);
+    double spacing = MinSpacingAbove500V(volts_, device, units);
+    page().show(c_->result, units == Units::Metric ? "%.4f mm" : "%.4f mils", spacing);
   }
 }
 

@@ -111,18 +111,18 @@ void checkDevice(int device) {
 
 }  // namespace
 
-std::string MinSpacingCellText(int range, int device, bool metric, bool comma) {
+std::string MinSpacingCellText(int range, int device, Units units, bool comma) {
   checkDevice(device);
   if (range < 0 || range >= kSpacingTableRanges) throw std::out_of_range("voltage range outside the spacing table");
   const Cell& cell = kTable[static_cast<size_t>(range)][static_cast<size_t>(device)];
   // Each text has exactly one '.', so the comma twin is the localized text.
-  return LocalizeDecimalPoint(metric ? cell.mm : cell.mils, comma);
+  return LocalizeDecimalPoint(units == Units::Metric ? cell.mm : cell.mils, comma);
 }
 
-double MinSpacingAbove500V(double volts, int device, bool metric) {
+double MinSpacingAbove500V(double volts, int device, Units units) {
   checkDevice(device);
   const Above500V& c = kAbove500V[static_cast<size_t>(device)];
-  return metric ? c.mmBase + (volts - 500) * c.mmRate : c.milsBase + (volts - 500) * c.milsRate;
+  return units == Units::Metric ? c.mmBase + (volts - 500) * c.mmRate : c.milsBase + (volts - 500) * c.milsRate;
 }
 
 }  // namespace cq

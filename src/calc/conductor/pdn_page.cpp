@@ -8,6 +8,7 @@
 #include "options/units_conversion.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -59,7 +60,7 @@ void PdnPage::CheckBox4Click(Control* sender) {
 
 void PdnPage::SolvePDN(Control* sender) {
   if (!page().unitsChosen()) return;
-  const bool metric = page().metric();
+  const Units units = page().units();
   auto& values = page().values();
 
   const double volts = ParseLocaleFloat(c_->volts.text());
@@ -80,8 +81,8 @@ void PdnPage::SolvePDN(Control* sender) {
 
   const double area = ParseLocaleFloat(c_->area.text());
   const double distance = ParseLocaleFloat(c_->distance.text());
-  const double pf = metric ? PlaneCapacitanceMetric(values.SubstrateEr, area, distance)
-                           : PlaneCapacitanceImperial(values.SubstrateEr, area, MilsToInches(distance));
+  const double pf = units == Units::Metric ? PlaneCapacitanceMetric(values.SubstrateEr, area, distance)
+                                           : PlaneCapacitanceImperial(values.SubstrateEr, area, MilsToInches(distance));
   page().show(c_->capacitance, "%.2f pF", pf);
 
   // With "DC" ticked the frequency field reads "DC" and is never parsed.

@@ -4,9 +4,9 @@
 
 namespace cq {
 
-void ShowTotalCopper(const PageContext& page, Label& label, double thickness, bool metric, UmOverflow overflow,
+void ShowTotalCopper(const PageContext& page, Label& label, double thickness, Units units, UmOverflow overflow,
                      const char* umFormat) {
-  if (!metric) {
+  if (units == Units::Imperial) {
     page.show(label, "%.2f mils", thickness);
     return;
   }

@@ -3,6 +3,7 @@
 // pages that take a copper weight show alike: whole micrometres in Metric,
 // mils to two decimals in Imperial, in the decimal mode.
 #include "app/page_context.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -11,7 +12,7 @@ namespace cq {
 enum class UmOverflow { Prints, Raises };
 
 // umFormat: the micrometres' format, "%3.0f um" or a wider field.
-void ShowTotalCopper(const PageContext& page, Label& label, double thickness, bool metric,
+void ShowTotalCopper(const PageContext& page, Label& label, double thickness, Units units,
                      UmOverflow overflow = UmOverflow::Prints, const char* umFormat = "%3.0f um");
 
 }  // namespace cq

@@ -34,17 +34,17 @@ double EdgeMicrostripZdiff(double zo, double s, double href) {
   return CoupledZdiff(zo, 0.48, 0.96, s, href);
 }
 
-double SymStriplinePairZo(double er, double w, double h, double t, bool metric) {
-  const double logarithm = metric ? WidthLog(1.9, h, w, t)
-                                  : Log(Div(Mul(4, h), Mul(2.1048653, Add(Mul(0.8, w), t))));
+double SymStriplinePairZo(double er, double w, double h, double t, Units units) {
+  const double logarithm =
+      units == Units::Metric ? WidthLog(1.9, h, w, t) : Log(Div(Mul(4, h), Mul(2.1048653, Add(Mul(0.8, w), t))));
   return Mul(Div(60, Sqrt(er)), logarithm);
 }
 
-double AsymStriplinePairZo(double er, double w, double h1, double h2, double t, bool metric) {
+double AsymStriplinePairZo(double er, double w, double h1, double h2, double t, Units units) {
   // The mode is chosen on the lengths as entered; converting first can move
   // a ratio of exactly 0.35 to just below it.
   const AsymStriplineMode mode = AsymStriplineModeOf(w, h1, h2);
-  const auto mils = [metric](double v) { return metric ? CheckedMmToMils(v) : v; };
+  const auto mils = [units](double v) { return units == Units::Metric ? CheckedMmToMils(v) : v; };
   return AsymStriplineDefaultModel(mils(w), mils(h1), mils(h2), mils(t), er, mode).zo;
 }
 
@@ -60,13 +60,13 @@ double EmbeddedPairZo(double effectiveEr, double w, double h1, double t) {
   return Mul(Div(60, Sqrt(effectiveEr)), WidthLog(5.98, h1, w, t));
 }
 
-double BroadsideGap(double h, double t, double s) { return Sub(Sub(h, 2 * t), s) / 2; }
+double BroadsideGap(double h, double t, double s) { return Sub(Sub(h, Mul(2, t)), s) / 2; }
 
 bool BroadsideHeightTooSmall(double h, double t, double s) {
-  return CheckNumber(h) <= CheckNumber(Add(2 * t, s));
+  return CheckNumber(h) <= CheckNumber(Add(Mul(2, t), s));
 }
 
-double BroadsideCorrectedHeight(double t, double s) { return Add(4 * t, s); }
+double BroadsideCorrectedHeight(double t, double s) { return Add(Mul(4, t), s); }
 
 double BroadsideUnshieldedZdiff(double er, double w, double s, double t) {
   return Mul(Div(82.2, Sqrt(er)), WidthLog(5.98, s, w, t));

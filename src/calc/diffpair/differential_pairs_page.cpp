@@ -5,6 +5,7 @@
 #include "calc/diffpair/differential_pairs_controls.h"
 #include "calc/diffpair/differential_pairs_solve.h"
 #include "calc/diffpair/diffpair_tables.h"
+#include "platform/checked_math.h"
 #include "platform/format.h"
 
 namespace cq {
@@ -58,10 +59,13 @@ void DifferentialPairsPage::Edit151Exit(Control* /*sender*/) {
 }
 
 void DifferentialPairsPage::Button18Click(Control* sender) {
+  // A Zdiff a maths error left infinite or not a number is refused before
+  // anything changes: the via field would hold a text no solve can read.
+  const double zdiff = CheckFinite(page().values().DifferentialImpedance);
   page().activate(CalculatorId::ViaProperties, sender);
   // The selection runs the radio's click: the differential-via layout and a solve.
   c_->viaSelection.setItemIndex(kDifferentialViasItem);
-  page().show(c_->viaPairImpedance, "%.3f", page().values().DifferentialImpedance);
+  page().show(c_->viaPairImpedance, "%.3f", zdiff);
   page().solve(sender);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/input_check.h"
 #include "app/input_messages.h"
+#include "app/text_colors.h"
 #include "calc/conductor/copper_choices.h"
 #include "calc/conductor/total_copper_text.h"
 #include "calc/diffpair/differential_pairs_structures.h"
@@ -33,7 +34,7 @@ void CheckTarget(PairSolve& s) {
   c.withinTarget.setBrush(ZdiffWithinTarget(s.v.DifferentialImpedance, bounds) ? colors::Lime : colors::Red);
   const auto mark = [&s](Label& label, double ratio, const std::string& printed) {
     const bool inRange = RatioInFormulaRange(ratio);
-    label.setFontColor(inRange ? colors::Black : colors::Red);
+    label.setFontColor(inRange ? text_colors::Plain : text_colors::Warning);
     s.page.showFormatted(label, RatioText(printed, inRange));
   };
   mark(c.widthRatio, s.widthRatio, s.widthRatioText);
@@ -46,7 +47,7 @@ void SolveDifferentialPairs(const PageContext& page, DifferentialPairsControls& 
   c.viaThermal110.setCaption("N/A");
   c.viaThermal285.setCaption("N/A");
   if (!page.unitsChosen()) return;
-  PairSolve s{page, c, page.values(), sender, page.metric()};
+  PairSolve s{page, c, page.values(), sender, page.units()};
   WorkingValues& v = s.v;
   CopperWeightThickness(CopperSelectionOf(c.copper, page.programOptions()), v.BaseCopperThickness,
                         v.PlatingThickness);
@@ -65,11 +66,11 @@ void SolveDifferentialPairs(const PageContext& page, DifferentialPairsControls& 
   if (kPairStructures[static_cast<std::size_t>(item)](s)) CheckTarget(s);
 }
 
-void WriteCopper(PairSolve& s, double t) { ShowTotalCopper(s.page, s.c.totalCopper, t, s.metric, UmOverflow::Raises); }
+void WriteCopper(PairSolve& s, double t) { ShowTotalCopper(s.page, s.c.totalCopper, t, s.units, UmOverflow::Raises); }
 
 double WriteSaturationLength(PairSolve& s, double permittivity) {
-  const double lsat = SaturationLength(permittivity, s.riseTime, s.metric);
-  s.page.show(s.c.saturationLength, s.metric ? "%.2f mm" : "%.2f mils", lsat);
+  const double lsat = SaturationLength(permittivity, s.riseTime, s.units);
+  s.page.show(s.c.saturationLength, s.units == Units::Metric ? "%.2f mm" : "%.2f mils", lsat);
   return lsat;
 }
 

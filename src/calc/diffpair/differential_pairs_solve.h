@@ -10,6 +10,7 @@
 #include "app/page_context.h"
 #include "app/working_values.h"
 #include "calc/diffpair/differential_pairs_controls.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -20,7 +21,7 @@ struct PairSolve {
   DifferentialPairsControls& c;
   WorkingValues& v;
   Control* sender;
-  bool metric;
+  Units units;
   double coupledLength = 0;
   double riseTime = 0;
   double appliedVoltage = 0;

@@ -35,7 +35,7 @@ bool SolveEdgeCoupledStripline(PairSolve& s) {
   const double h = s.read(s.c.height);
   v.ConductorHeight = h;
   const double lsat = WriteSaturationLength(s, v.SubstrateEr);
-  const double zo = SymStriplinePairZo(v.SubstrateEr, v.ConductorWidth, h, v.TotalCopperThickness, s.metric);
+  const double zo = SymStriplinePairZo(v.SubstrateEr, v.ConductorWidth, h, v.TotalCopperThickness, s.units);
   WriteEdgePair(s, zo, [&] { return StriplinePairZdiff(zo, v.ConductorSpacing, h); }, h, lsat);
   return true;
 }
@@ -52,7 +52,7 @@ bool SolveEdgeCoupledAsymStripline(PairSolve& s) {
   // Centred, the symmetric pair is the one to use; the notice says so.
   for (Label* notice : s.c.equalHeightsNotice) notice->setVisible(h1 == h2);
   const double lsat = WriteSaturationLength(s, v.SubstrateEr);
-  const double zo = AsymStriplinePairZo(v.SubstrateEr, v.ConductorWidth, h1, h2, t, s.metric);
+  const double zo = AsymStriplinePairZo(v.SubstrateEr, v.ConductorWidth, h1, h2, t, s.units);
   WriteEdgePair(s, zo, [&] { return StriplinePairZdiff(zo, v.ConductorSpacing, b); }, b, lsat);
   return true;
 }
@@ -63,7 +63,7 @@ bool SolveEdgeCoupledEmbedded(PairSolve& s) {
   v.TotalCopperThickness = t;
   // The formulas work in mils in both unit systems.
   double h1, h2, tMils;
-  if (s.metric) {
+  if (s.units == Units::Metric) {
     WriteCopper(s, t);
     h1 = CheckedMmToMils(s.read(s.c.height));
     h2 = CheckedMmToMils(s.read(s.c.height2));
@@ -109,7 +109,7 @@ bool SolveBroadsideCoupled(PairSolve& s, bool shielded) {
   }
 
   const double lsat = WriteSaturationLength(s, v.SubstrateEr);
-  const double gapMils = s.metric ? CheckedMmToMils(v.ConductorHeight) : v.ConductorHeight;
+  const double gapMils = s.units == Units::Metric ? CheckedMmToMils(v.ConductorHeight) : v.ConductorHeight;
   const double zdiff = shielded ? BroadsideShieldedZdiff(v.SubstrateEr, v.ConductorWidth, spacing, t, gapMils)
                                 : BroadsideUnshieldedZdiff(v.SubstrateEr, v.ConductorWidth, spacing, t);
   WriteZdiff(s, zdiff);

@@ -4,8 +4,8 @@
 #include "platform/checked_math.h"
 
 namespace cq {
-double SaturationLength(double permittivity, double riseTimeNs, bool metric) {
-  const double perInch = metric ? kMmPerInch : kMilsPerInch;
+double SaturationLength(double permittivity, double riseTimeNs, Units units) {
+  const double perInch = units == Units::Metric ? kMmPerInch : kMilsPerInch;
   return Mul(Mul(Div(kInchesPerNs, Sqrt(permittivity)), riseTimeNs / 2), perInch);
 }
 

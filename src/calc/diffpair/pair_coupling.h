@@ -2,12 +2,13 @@
 // The coupling figures every differential structure derives from its
 // single-ended and differential impedances, one step at a time so that a
 // page can show each result before the next one may fail.
+#include "platform/units.h"
 
 namespace cq {
 
 // Saturation length of the rise time (ns) in a medium of permittivity e:
-// mils, or mm when metric.
-double SaturationLength(double permittivity, double riseTimeNs, bool metric);
+// mils, or mm in Metric.
+double SaturationLength(double permittivity, double riseTimeNs, Units units);
 
 double OddModeImpedance(double zdiff);
 double EvenModeImpedance(double zo, double zodd);

@@ -1,9 +1,12 @@
 #include "calc/electrical/conversion_page.h"
 
+#include <optional>
+
 #include "calc/electrical/conversion_model.h"
 #include "platform/unit_factors.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -109,15 +112,15 @@ void ConversionPage::BitBtn4Click(Control* sender) {
 
 void ConversionPage::SolveConversion(Control* /*sender*/) {
   using namespace conversion;
-  const int unit = page().unitsIndex();
-  if (unit == 0) {
+  const std::optional<Units> units = page().chosenUnits();
+  if (units == Units::Imperial) {
     // From mils and degrees Fahrenheit.
     page().show(c_->temperatureOut, "%0.2f", FahrenheitToCelsius(ParseLocaleFloat(c_->temperature.text())));
     const double mils = ParseLocaleFloat(c_->distance.text());
     page().show(c_->distanceOut1, "%.4f", MilsToMillimetres(mils));
     page().show(c_->distanceOut2, "%.4f", MilsToInches(mils));
     page().show(c_->distanceOut3, "%.4f", MilsToMicrometres(mils));
-  } else if (unit == 1) {
+  } else if (units == Units::Metric) {
     // From millimetres and degrees Celsius.
     const double mm = ParseLocaleFloat(c_->distance.text());
     page().show(c_->distanceOut1, "%.2f", CheckedMmToMils(mm));
@@ -127,19 +130,19 @@ void ConversionPage::SolveConversion(Control* /*sender*/) {
   } else {
     return;
   }
-  solveGain(unit == 1);
+  solveGain(*units);
   solveComplex();
   solveAngle();
 }
 
-void ConversionPage::solveGain(bool metric) {
+void ConversionPage::solveGain(Units units) {
   using namespace conversion;
   const double decibels = ParseLocaleFloat(c_->gainDb.text());
   const double gain = DecibelsToVoltageGain(decibels);
   page().show(c_->voltageGain, "%.4f", gain);
   const double dbm = DbmAfterGain(ParseLocaleFloat(c_->dbmIn.text()), decibels);
   // Metric has always shown the level in its shortest form.
-  if (metric)
+  if (units == Units::Metric)
     page().showFormatted(c_->dbmOut, FormatGeneralFloat(dbm));
   else
     page().show(c_->dbmOut, "%.4f", dbm);

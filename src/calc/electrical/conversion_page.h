@@ -8,6 +8,7 @@
 
 #include "app/bound_controls.h"
 #include "app/page_of.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -27,7 +28,7 @@ class ConversionPage : public PageOf<CalculatorId::Conversion> {
   void SolveConversion(Control* sender);
 
  private:
-  void solveGain(bool metric);
+  void solveGain(Units units);
   void solveComplex();
   void solveAngle();
 

@@ -72,7 +72,7 @@ void EmbeddedResistorsPage::layOutRectangular(int type) {
   c_->secondInputCaption.setCaption("Width (W)");
   c_->thicknessCaption.setCaption("Power");
   c_->resultCaption.setCaption("Ohms");
-  c_->secondInputUnit.setText(page().metric() ? "mm" : "mils");
+  c_->secondInputUnit.setText(page().units() == Units::Metric ? "mm" : "mils");
   c_->secondInputUnit.setLeft(140);
   c_->secondInputUnit.setWidth(37);
   c_->secondInput.setHint("Enter the width of the resistive material.");
@@ -101,17 +101,17 @@ void EmbeddedResistorsPage::layOutAnnular() {
 
 void EmbeddedResistorsPage::SolveEmbeddedResistors(Control* /*sender*/) {
   if (!page().unitsChosen()) return;
-  const bool metric = page().metric();
+  const Units units = page().units();
   const int type = c_->type.itemIndex();
-  if (type == kAdditive || type == kSubtractive) solveRectangular(metric);
-  if (type == kAnnular) solveAnnular(metric);
+  if (type == kAdditive || type == kSubtractive) solveRectangular(units);
+  if (type == kAnnular) solveAnnular(units);
 }
 
-void EmbeddedResistorsPage::solveRectangular(bool metric) {
+void EmbeddedResistorsPage::solveRectangular(Units units) {
   const double length = ParseLocaleFloat(c_->firstInput.text());
   const double width = ParseLocaleFloat(c_->secondInput.text());
   const double sheet = ParseLocaleFloat(c_->sheetResistance.text());
-  if (metric) {
+  if (units == Units::Metric) {
     const RectangularResistor r = RectangularResistorMetric(length, width, sheet);
     page().show(c_->area, "%.3f Sq.mm", r.area);
     page().show(c_->result, "%.3f Ohms", r.ohms);
@@ -122,15 +122,15 @@ void EmbeddedResistorsPage::solveRectangular(bool metric) {
   }
 }
 
-void EmbeddedResistorsPage::solveAnnular(bool metric) {
+void EmbeddedResistorsPage::solveAnnular(Units units) {
   const double sheet = ParseLocaleFloat(c_->sheetResistance.text());
   const double inside = ParseLocaleFloat(c_->firstInput.text());
   const double target = ParseLocaleFloat(c_->secondInput.text());
-  const double outer =
-      metric ? AnnularOuterDiameterMetric(sheet, inside, target) : AnnularOuterDiameterImperial(sheet, inside, target);
-  page().show(c_->result, metric ? "%.4f mm" : "%.2f mils", outer);
-  page().show(c_->thickness, metric ? "%.4f mm" : "%.2f mils", RingThickness(outer, inside));
-  page().show(c_->area, metric ? "%.4f Sq.mm" : "%.2f Sq.mils", RingArea(outer, inside));
+  const double outer = units == Units::Metric ? AnnularOuterDiameterMetric(sheet, inside, target)
+                                              : AnnularOuterDiameterImperial(sheet, inside, target);
+  page().show(c_->result, units == Units::Metric ? "%.4f mm" : "%.2f mils", outer);
+  page().show(c_->thickness, units == Units::Metric ? "%.4f mm" : "%.2f mils", RingThickness(outer, inside));
+  page().show(c_->area, units == Units::Metric ? "%.4f Sq.mm" : "%.2f Sq.mils", RingArea(outer, inside));
 }
 
 }  // namespace cq

@@ -5,6 +5,7 @@
 // lays the page out.
 #include "app/bound_controls.h"
 #include "app/page_of.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -23,8 +24,8 @@ class EmbeddedResistorsPage : public PageOf<CalculatorId::EmbeddedResistors> {
   void layOutRectangular(int type);
   void layOutAnnular();
   void showPicture(Image& picture);
-  void solveRectangular(bool metric);
-  void solveAnnular(bool metric);
+  void solveRectangular(Units units);
+  void solveAnnular(Units units);
 
   struct Controls;
   BoundControls<Controls> c_;

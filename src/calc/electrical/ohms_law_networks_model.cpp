@@ -1,6 +1,7 @@
 #include "calc/electrical/ohms_law_networks_model.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/checked_math.h"
 
@@ -22,7 +23,11 @@ double LedMilliamps(double supplyVolts, double forwardVolts, double ohms) {
   return Mul(Div(Sub(supplyVolts, forwardVolts), ohms), kMilliPerUnit);
 }
 
-std::size_t NetworkSize(int countItem) { return countItem == 2 ? 4 : countItem == 1 ? 3 : 2; }
+std::size_t NetworkSize(int countItem) {
+  static constexpr std::array<std::size_t, 3> kSizeOfItem = {2, 3, 4};
+  if (countItem < 0 || countItem >= static_cast<int>(kSizeOfItem.size())) return kSizeOfItem[0];
+  return kSizeOfItem[static_cast<std::size_t>(countItem)];
+}
 
 double SeriesSum(std::span<const double> values) {
   double sum = 0;

@@ -6,6 +6,7 @@
 #include "platform/checked_math.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -36,15 +37,15 @@ void PlanarInductorsPage::SolvePlanarInductors(Control* /*sender*/) {
   double width = NormalizeDecimalInput(c_->width.text());
   double spacing = NormalizeDecimalInput(c_->spacing.text());
   double outer = NormalizeDecimalInput(c_->outer.text());
-  const bool metric = page().metric();
-  if (!metric) {
+  const Units units = page().units();
+  if (units == Units::Imperial) {
     width = Mul(width, kUmPerMil);
     spacing = Mul(spacing, kUmPerMil);
     outer = Mul(outer, kUmPerMil);
   }
   const double inner = InnerDiameter(turns, width, spacing, outer);
   if (inner <= 0) page().dialogs().showInfo("Inner diameter too small");
-  page().show(c_->inner, "%.3f", metric ? inner : inner / kUmPerMil);
+  page().show(c_->inner, "%.3f", units == Units::Metric ? inner : inner / kUmPerMil);
   const double fill = FillFactor(outer, inner);
   page().show(c_->fill, "%.4f", fill);
   page().show(c_->inductance, "%.4f", PlanarInductance(*shape, turns, outer, inner, fill));

@@ -50,9 +50,9 @@ double RiseDistanceMetres(double riseNs, double effectiveEr) {
   return Div(Mul(Mul(riseNs, kSecondsPerNs), kLightSpeed), Sqrt(effectiveEr));
 }
 
-double RiseDistanceLength(double riseDistanceMetres, double factor, bool metric) {
+double RiseDistanceLength(double riseDistanceMetres, double factor, Units units) {
   const double metres = Mul(riseDistanceMetres, factor);
-  return metric ? Mul(metres, kCmPerMetre) : Div(metres, kMetresPerMil) / kMilsPerInch;
+  return units == Units::Metric ? Mul(metres, kCmPerMetre) : Div(metres, kMetresPerMil) / kMilsPerInch;
 }
 
 double PropagationSpeed(double er) { return Div(kLightSpeed, Sqrt(er)); }

@@ -5,6 +5,7 @@
 
 #include "calc/tline/signal_units.h"
 #include "calc/tline/wavelength_model.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -37,8 +38,8 @@ double SignalBandwidthMhz(double riseNs);
 double MicrostripRiseEr(double er);
 // Distance in metres a signal travels during the rise time.
 double RiseDistanceMetres(double riseNs, double effectiveEr);
-// That distance times factor, in inches (or centimetres when metric).
-double RiseDistanceLength(double riseDistanceMetres, double factor, bool metric);
+// That distance times factor, in inches (or centimetres in Metric).
+double RiseDistanceLength(double riseDistanceMetres, double factor, Units units);
 // Propagation speed in m/s in a substrate of that Er.
 double PropagationSpeed(double er);
 

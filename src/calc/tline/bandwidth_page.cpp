@@ -7,6 +7,7 @@
 #include "calc/tline/unit_box.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -90,8 +91,8 @@ void BandwidthPage::TrackBar3Change(Control* sender) {
 
 void BandwidthPage::SolveBandwidth(Control* sender) {
   if (!page().unitsChosen()) return;
-  const bool metric = page().metric();
-  const char* lengthFormat = metric ? "%.5f cm" : "%.5f Inches";
+  const Units units = page().units();
+  const char* lengthFormat = units == Units::Metric ? "%.5f cm" : "%.5f Inches";
   const double srFactor = SrDivisorStepAt(c_->srDivisor.position()).factor;
   const double lambdaFactor = LambdaDivisorStepAt(c_->lambdaDivisor.position()).factor;
 
@@ -100,7 +101,7 @@ void BandwidthPage::SolveBandwidth(Control* sender) {
     // its last results, hidden.
     const auto scale = FrequencyUnitScale(c_->frequencyUnit.itemIndex());
     if (!scale) return;
-    const double lambda = WavelengthInAir(ParseLocaleFloat(c_->input.text()) * *scale, metric);
+    const double lambda = WavelengthInAir(ParseLocaleFloat(c_->input.text()) * *scale, units);
     page().show(c_->wavelength, lengthFormat, lambda);
     page().show(c_->wavelengthLength, lengthFormat, lambda * lambdaFactor);
     return;
@@ -117,11 +118,11 @@ void BandwidthPage::SolveBandwidth(Control* sender) {
 
   const double bandwidthMhz = SignalBandwidthMhz(riseNs);
   page().show(c_->bandwidth, "%.5f MHz", bandwidthMhz);
-  const double lambda = WavelengthInAir(bandwidthMhz, metric);
+  const double lambda = WavelengthInAir(bandwidthMhz, units);
   page().show(c_->wavelength, lengthFormat, lambda);
   const double riseEr = c_->layer.itemIndex() == kStripline ? er : MicrostripRiseEr(er);
   const double riseDistance = RiseDistanceMetres(riseNs, riseEr);
-  page().show(c_->riseLength, lengthFormat, RiseDistanceLength(riseDistance, srFactor, metric));
+  page().show(c_->riseLength, lengthFormat, RiseDistanceLength(riseDistance, srFactor, units));
   page().show(c_->speed, "%.3f m/s", PropagationSpeed(er));
   page().show(c_->wavelengthLength, lengthFormat, lambda * lambdaFactor);
 }

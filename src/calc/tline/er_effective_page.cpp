@@ -10,6 +10,7 @@
 #include "platform/unit_factors.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -39,21 +40,21 @@ void ErEffectivePage::attach(Form& form) { c_.bind(form); }
 
 void ErEffectivePage::SolveErEffective(Control*) {
   if (!page().unitsChosen()) return;
-  const bool metric = page().metric();
+  const Units units = page().units();
   auto& v = page().values();
 
   CopperWeightThickness(CopperSelectionOf(c_->copper, page().programOptions()), v.BaseCopperThickness,
                         v.PlatingThickness);
   // A microstrip is an outer conductor, so the plating counts.
   v.TotalCopperThickness = v.PlatingThickness + v.BaseCopperThickness;
-  ShowTotalCopper(page(), c_->totalCopper, v.TotalCopperThickness, metric);
+  ShowTotalCopper(page(), c_->totalCopper, v.TotalCopperThickness, units);
   c_->info110.setCaption("N/A");
   c_->info285.setCaption("N/A");
   c_->viaCount.setEnabled(false);
   c_->viaCountStep.setEnabled(false);
 
   // The model works in mm whatever the unit system.
-  const auto toMm = [metric](double length) { return metric ? length : CheckedMilsToMm(length); };
+  const auto toMm = [units](double length) { return units == Units::Metric ? length : CheckedMilsToMm(length); };
   v.ConductorWidth = toMm(ParseLocaleFloat(c_->width.text()));
   const double t = toMm(v.TotalCopperThickness);
 

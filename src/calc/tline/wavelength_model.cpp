@@ -8,6 +8,8 @@
 namespace cq {
 
 namespace {
+// The period unit radio's items: ns, ps.
+constexpr int kNanoseconds = 0;
 constexpr int kPeriodUnits = 2;
 }  // namespace
 
@@ -34,7 +36,7 @@ std::optional<double> WavelengthInputToMhz(bool period, int unitItem, double val
     return Mul(value, *scale);
   }
   if (unitItem < 0 || unitItem >= kPeriodUnits) return std::nullopt;
-  const double unitsPerSecond = unitItem == 0 ? kNsPerSecond : kPsPerSecond;
+  const double unitsPerSecond = unitItem == kNanoseconds ? kNsPerSecond : kPsPerSecond;
   return Div(1, Div(value, unitsPerSecond)) / kHzPerMhz;
 }
 
@@ -48,10 +50,10 @@ std::optional<UnitBoxPlace> WavelengthUnitBox(bool period, int unitItem) {
   return item < kFrequency.size() ? std::optional(kFrequency[item]) : std::nullopt;
 }
 
-double Wavelength(double eeff, double mhz, bool metric) {
+double Wavelength(double eeff, double mhz, Units units) {
   // c in m/s over f in MHz is micrometres.
   const double cm = Mul(Div(kLightSpeed, Mul(Sqrt(eeff), mhz)), kCmPerUm);
-  return metric ? cm : Div(cm, kCmPerInch);
+  return units == Units::Metric ? cm : Div(cm, kCmPerInch);
 }
 
 }  // namespace cq

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/tline/signal_units.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -22,11 +23,11 @@ std::optional<double> WavelengthInputToMhz(bool period, int unitItem, double val
 // The unit text shown inside the input box for that method and unit item.
 std::optional<UnitBoxPlace> WavelengthUnitBox(bool period, int unitItem);
 
-// Full wavelength in inches (or centimetres when metric) at mhz in a medium
+// Full wavelength in inches (or centimetres in Metric) at mhz in a medium
 // of effective permittivity eeff. A zero frequency or permittivity raises
 // the division-by-zero error; a negative permittivity gives a NaN after the
 // square root's domain error.
-double Wavelength(double eeff, double mhz, bool metric);
-inline double WavelengthInAir(double mhz, bool metric) { return Wavelength(1, mhz, metric); }
+double Wavelength(double eeff, double mhz, Units units);
+inline double WavelengthInAir(double mhz, Units units) { return Wavelength(1, mhz, units); }
 
 }  // namespace cq

@@ -4,6 +4,7 @@
 #include "calc/tline/wavelength_model.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -125,9 +126,9 @@ void WavelengthPage::SolveWavelength(Control*) {
   // The substrate Er of the Options panel plays no part here (the panel is
   // disabled on this page), so it is not read.
   const double eeff = ParseLocaleFloat(c_->erEff.text());
-  const bool metric = page().metric();
-  const double length = Wavelength(eeff, *mhz, metric) * fraction;
-  page().show(c_->result, metric ? "%.5f cm" : "%.5f Inches", length);
+  const Units units = page().units();
+  const double length = Wavelength(eeff, *mhz, units) * fraction;
+  page().show(c_->result, units == Units::Metric ? "%.5f cm" : "%.5f Inches", length);
 }
 
 }  // namespace cq

@@ -17,12 +17,12 @@ InputRule NotLargerThanHole(double hole, std::string_view message, std::string_v
 }
 }  // namespace
 
-std::string DifferentialViaSpacingText(double hole, bool metric) {
-  return FormatGeneralFloat(hole + (metric ? kMmPerMil : kOneMil));
+std::string DifferentialViaSpacingText(double hole, Units units) {
+  return FormatGeneralFloat(hole + (units == Units::Metric ? kMmPerMil : kOneMil));
 }
 
-std::string DifferentialViaOpeningText(double hole, bool metric) {
-  return FormatGeneralFloat(hole + (metric ? kTwoMilsInMm : kTwoMils));
+std::string DifferentialViaOpeningText(double hole, Units units) {
+  return FormatGeneralFloat(hole + (units == Units::Metric ? kTwoMilsInMm : kTwoMils));
 }
 
 InputRule DifferentialViaSpacingRule(double hole, std::string_view corrected) {

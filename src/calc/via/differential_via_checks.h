@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/input_check.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -16,8 +17,8 @@ inline constexpr std::string_view kGndClearanceMessage =
     "Minimum gnd clearance can't be less than or equal to via hole diameter";
 
 // The rewritten texts.
-std::string DifferentialViaSpacingText(double hole, bool metric);
-std::string DifferentialViaOpeningText(double hole, bool metric);
+std::string DifferentialViaSpacingText(double hole, Units units);
+std::string DifferentialViaOpeningText(double hole, Units units);
 
 // The rules; `corrected` must outlive the check. Both opening sides share one.
 InputRule DifferentialViaSpacingRule(double hole, std::string_view corrected);

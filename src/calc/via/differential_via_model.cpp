@@ -46,9 +46,9 @@ double DifferentialViaEffectiveEr(double averageEr, double spacingTerm, double o
   return Real(Mul(Div(spacingTerm, openingTerm), averageEr));
 }
 
-double DifferentialViaMaxStubLength(double effectiveEr, double baudGbaud, bool metric) {
+double DifferentialViaMaxStubLength(double effectiveEr, double baudGbaud, Units units) {
   const double inches = Div(kStubWavelengthFactor, Mul(RealSqrt(effectiveEr), baudGbaud));
-  return Real(Mul(inches, metric ? kMmPerInch : kMilsPerInch));
+  return Real(Mul(inches, units == Units::Metric ? kMmPerInch : kMilsPerInch));
 }
 
 double DifferentialViaInsertionLoss(double pairImpedance, double viaImpedance) {

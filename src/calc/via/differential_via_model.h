@@ -8,6 +8,8 @@
 // A geometry with no real value (spacing not above the hole, opening not
 // above the hole) gives a result that is not a number, never an error box;
 // an exact zero divisor raises the framework's division error at its step.
+#include "platform/units.h"
+
 namespace cq {
 
 // Mean of the in-plane and through-plane permittivity; anisotropy in percent.
@@ -25,7 +27,7 @@ double DifferentialViaOddModeImpedance(double averageEr, double spacingTerm, dou
 double DifferentialViaEffectiveEr(double averageEr, double spacingTerm, double openingTerm);
 
 // The longest stub for a baud rate in GBaud, in mils or in mm.
-double DifferentialViaMaxStubLength(double effectiveEr, double baudGbaud, bool metric);
+double DifferentialViaMaxStubLength(double effectiveEr, double baudGbaud, Units units);
 
 // dB, two passes through the mismatch of the via pair (Zdiff) against the
 // pair it joins (Zdp): zero when matched, negative otherwise.

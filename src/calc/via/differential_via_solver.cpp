@@ -8,6 +8,7 @@
 #include "platform/checked_math.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -27,13 +28,13 @@ double DifferentialViaSolver::checked(Edit& field, InputRule rule, const std::fu
 
 void DifferentialViaSolver::Solve() {
   ViaControls& c = *c_;
-  const bool metric = page_.metric();
+  const Units units = page_.units();
   const double d = read(c.hole);
   const double anisotropy = read(c.anisotropy);
-  const double s = checked(c.spacing, DifferentialViaSpacingRule(d, {}),
-                           [&] { return DifferentialViaSpacingText(d, metric); });
+  const double s =
+      checked(c.spacing, DifferentialViaSpacingRule(d, {}), [&] { return DifferentialViaSpacingText(d, units); });
   const InputRule opening = DifferentialViaOpeningRule(d, {});
-  const auto openingText = [&] { return DifferentialViaOpeningText(d, metric); };
+  const auto openingText = [&] { return DifferentialViaOpeningText(d, units); };
   const double h = checked(c.opening, opening, openingText);
   const double w = checked(c.heightOrOpeningWidth, opening, openingText);
   const double baud = read(c.baudRate);
@@ -47,8 +48,8 @@ void DifferentialViaSolver::Solve() {
   page_.show(c.crossSectionOrDifferential, "%.3f Ohms", zDiff);
   const double erEff = DifferentialViaEffectiveEr(erAvg, spacingTerm, openingTerm);
   page_.show(c.currentOrEffectiveEr, "%.3f", erEff);
-  const double stub = DifferentialViaMaxStubLength(erEff, baud, metric);
-  page_.show(c.resistanceOrMaxStub, metric ? "%.4f mm" : "%.2f mils", stub);
+  const double stub = DifferentialViaMaxStubLength(erEff, baud, units);
+  page_.show(c.resistanceOrMaxStub, units == Units::Metric ? "%.4f mm" : "%.2f mils", stub);
   const double loss = DifferentialViaInsertionLoss(read(c.pairImpedance), zDiff);
   page_.show(c.stepResponseOrInsertionLoss, "%.4f dB", loss);
 }

@@ -1,8 +1,11 @@
 #include "calc/via/mechanical_page.h"
 
+#include <optional>
+
 #include "platform/unit_factors.h"
 #include "calc/via/wire_gauge_table.h"
 #include "platform/format.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -25,9 +28,9 @@ void MechanicalPage::SolveMechanicalInformation() {
   // The list is fixed, but an index outside it must not read past the table.
   if (k < 0 || k >= kWireGauges) return;
   const WireGauge& row = WireGaugeTable()[static_cast<size_t>(k)];
-  const int unit = page().unitsIndex();
+  const std::optional<Units> units = page().chosenUnits();
 
-  if (unit == 0) {
+  if (units == Units::Imperial) {
     // The diameter and the fixed texts keep their point in both decimal modes.
     const double inches = row.inches;
     c_->resistance.setText(std::string(row.imperialOhms));
@@ -35,7 +38,7 @@ void MechanicalPage::SolveMechanicalInformation() {
     c_->diameter.setText(Format("%0.4f Inches", inches));
     const double amps = PowerTransmissionAmps(InchesToMils(inches));
     page().show(c_->powerTxAmps, "%0.3f Amps", amps);
-  } else if (unit == 1) {
+  } else if (units == Units::Metric) {
     const double mm = row.millimetres;
     c_->resistance.setText(MetricOhmsText(row, page().decimalComma()));
     c_->chassisAmps.setText(std::string(row.metricAmps));

@@ -26,14 +26,14 @@ constexpr std::array<SpokeBand, 6> kSpokeBands{{
 }};
 }  // namespace
 
-std::string SpokeWidthText(double hole, bool metric, bool comma) {
+std::string SpokeWidthText(double hole, Units units, bool comma) {
   const SpokeBand* band = &kSpokeBands.back();
   for (const auto& b : kSpokeBands)
-    if (hole <= (metric ? b.upperMm : b.upperMils)) {
+    if (hole <= (units == Units::Metric ? b.upperMm : b.upperMils)) {
       band = &b;
       break;
     }
-  if (!metric) return band->imperial;
+  if (units == Units::Imperial) return band->imperial;
   return LocalizeDecimalPoint(band->metric, comma);
 }
 
@@ -55,10 +55,10 @@ double MaxConductorBetweenLands(double pitch, double land, double spacing, bool 
 
 double CornerDistance(double a, double b) { return std::sqrt(Add(Mul(a, a), Mul(b, b))); }
 
-DrillRange SuggestedDrills(double corner, bool metric) {
+DrillRange SuggestedDrills(double corner, Units units) {
   // The sums are formed wider than a double so that a decimal half stays a half.
   const long double c = corner;
-  if (metric)
+  if (units == Units::Metric)
     return {BankersRoundToPowerOfTen(static_cast<double>(c + 0.0508L), -3),
             BankersRoundToPowerOfTen(static_cast<double>(c + 0.2794L), -3)};
   return {BankersRoundToPowerOfTen(static_cast<double>(c + 2), 0),
@@ -67,20 +67,20 @@ DrillRange SuggestedDrills(double corner, bool metric) {
 
 const std::array<HoleTypePreset, kHoleTypePresetCount>& HoleTypePresets() {
   static const std::array<HoleTypePreset, kHoleTypePresetCount> presets{{
-      {"Custom", "32", "0.8128", 0, true},
-      {"Std Tooling", "125", "3.175", 1, false},
-      {"NP MTG #2", "106", "2.6924", 1, false},
-      {"NP MTG #4", "136", "3.4544", 1, false},
-      {"NP MTG #6", "156", "3.9624", 1, false},
-      {"NP MTG #8", "185", "4.699", 1, false},
-      {"NP MTG #10", "209", "5.3086", 1, false},
+      {"Custom", "32", "0.8128", kPlatedPad, true},
+      {"Std Tooling", "125", "3.175", kNonPlatedPad, false},
+      {"NP MTG #2", "106", "2.6924", kNonPlatedPad, false},
+      {"NP MTG #4", "136", "3.4544", kNonPlatedPad, false},
+      {"NP MTG #6", "156", "3.9624", kNonPlatedPad, false},
+      {"NP MTG #8", "185", "4.699", kNonPlatedPad, false},
+      {"NP MTG #10", "209", "5.3086", kNonPlatedPad, false},
   }};
   return presets;
 }
 
-double LengthInUnits(double value, bool valueMetric, bool wantMetric) {
-  if (valueMetric == wantMetric) return value;
-  return wantMetric ? Mul(value, kMmPerMil) : Div(value, kMmPerMil);
+double LengthInUnits(double value, Units from, Units to) {
+  if (from == to) return value;
+  return to == Units::Metric ? Mul(value, kMmPerMil) : Div(value, kMmPerMil);
 }
 
 }  // namespace cq

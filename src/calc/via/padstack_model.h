@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/units.h"
+
 namespace cq {
 
 // The items of the pad-calculator type radio.
@@ -21,7 +23,7 @@ enum class PadType : int {
 // Spoke width of a thermal relief for the finished hole; each band excludes
 // its lower edge. Imperial texts have no decimals, Metric ones take the
 // comma when asked.
-std::string SpokeWidthText(double hole, bool metric, bool comma);
+std::string SpokeWidthText(double hole, Units units, bool comma);
 
 // Pad (or thermal inner diameter) around a hole with the given ring.
 double PadAroundHole(double hole, double ring);
@@ -45,20 +47,24 @@ struct DrillRange {
   double min;
   double max;
 };
-DrillRange SuggestedDrills(double corner, bool metric);
+DrillRange SuggestedDrills(double corner, Units units);
+
+// The items of the pad style radio RadioGroup7.
+inline constexpr int kPlatedPad = 0;
+inline constexpr int kNonPlatedPad = 1;
 
 // A row of the hole-type combo.
 struct HoleTypePreset {
   const char* caption;
   const char* imperialHole;
   const char* metricHole;
-  int padStyle;   // 0 plated, 1 non-plated
+  int padStyle;   // kPlatedPad or kNonPlatedPad
   bool editable;  // the pad style and the hole stay open to the user
 };
 inline constexpr int kHoleTypePresetCount = 7;
 const std::array<HoleTypePreset, kHoleTypePresetCount>& HoleTypePresets();
 
 // A length read in one unit system, expressed in the other when needed.
-double LengthInUnits(double value, bool valueMetric, bool wantMetric);
+double LengthInUnits(double value, Units from, Units to);
 
 }  // namespace cq

@@ -1,7 +1,9 @@
 #include "calc/via/padstack_page.h"
 
+#include <optional>
 #include <vector>
 
+#include "app/text_colors.h"
 #include "calc/via/bga_land_table.h"
 #include "calc/via/padstack_layout.h"
 #include "calc/via/padstack_model.h"
@@ -29,12 +31,13 @@ void PadstackPage::attach(Form& form) { c_.bind(form); }
 
 void PadstackPage::writeDefaults(int type) {
   if (!page().unitsChosen()) return;
-  const bool metric = page().metric();
+  const Units units = page().units();
   const bool comma = page().decimalComma();
   size_t field = 0;
   for (int t = 0; t < type; ++t) field += PadstackDefaults()[static_cast<size_t>(t)].size();
   for (const auto& d : PadstackDefaults().at(static_cast<size_t>(type)))
-    c_->defaults[field++]->setText(metric ? LocalizeDecimalPoint(d.metric, comma) : std::string(d.imperial));
+    c_->defaults[field++]->setText(units == Units::Metric ? LocalizeDecimalPoint(d.metric, comma)
+                                                          : std::string(d.imperial));
 }
 
 void PadstackPage::fillBallList() {
@@ -49,7 +52,7 @@ void PadstackPage::fillBallList() {
 
 void PadstackPage::RadioGroup14Click(Control* sender) {
   for (Memo* warning : c_->warnings) warning->setVisible(false);
-  for (Edit* result : c_->results) result->setFontColor(colors::Navy);
+  for (Edit* result : c_->results) result->setFontColor(text_colors::Result);
   const int type = c_->padType.itemIndex();
   if (type < 0 || type >= kPadstackTypeCount) return;
   c_->layout.apply(type);
@@ -75,9 +78,9 @@ void PadstackPage::ComboBox2Change(Control* sender) {
   c_->padStyle.setItemIndex(preset.padStyle);
   c_->padStyle.setEnabled(preset.editable);
   c_->input1.setEnabled(preset.editable);
-  const int unit = page().unitsIndex();
-  if (unit == 0) c_->input1.setText(preset.imperialHole);
-  if (unit == 1) c_->input1.setText(LocalizeDecimalPoint(preset.metricHole, page().decimalComma()));
+  const std::optional<Units> units = page().chosenUnits();
+  if (units == Units::Imperial) c_->input1.setText(preset.imperialHole);
+  if (units == Units::Metric) c_->input1.setText(LocalizeDecimalPoint(preset.metricHole, page().decimalComma()));
   if (row > 0) {
     c_->input2.setText("N/A");
     c_->input3.setText("N/A");
@@ -98,12 +101,12 @@ void PadstackPage::ComboBox4Change(Control*) {
 }
 
 void PadstackPage::showRestored(Edit& field, const SavedText& saved) const {
-  const bool nowMetric = page().metric();
+  const Units now = page().units();
   // Saved in the other unit system: shown converted, as the Units switch
   // converted every other length on the page.
-  if (saved.metric != nowMetric) {
+  if (saved.units != now) {
     if (const auto value = TryNormalizeDecimalInput(saved.text)) {
-      page().show(field, nowMetric ? "%0.4f" : "%0.2f", LengthInUnits(*value, saved.metric, nowMetric));
+      page().show(field, now == Units::Metric ? "%0.4f" : "%0.2f", LengthInUnits(*value, saved.units, now));
       return;
     }
   }
@@ -112,12 +115,12 @@ void PadstackPage::showRestored(Edit& field, const SavedText& saved) const {
 
 void PadstackPage::RadioGroup7Click(Control* sender) {
   const int style = c_->padStyle.itemIndex();
-  if (style == 1) {
-    const bool inMetric = page().metric();
-    const char* format = inMetric ? "%0.4f" : "%0.2f";
-    savedAnnularRing_ = {Format(format, ParseLocaleFloat(c_->input2.text())), inMetric};
-    savedIsolationWidth_ = {Format(format, ParseLocaleFloat(c_->input3.text())), inMetric};
-  } else if (style == 0) {
+  if (style == kNonPlatedPad) {
+    const Units units = page().units();
+    const char* format = units == Units::Metric ? "%0.4f" : "%0.2f";
+    savedAnnularRing_ = {Format(format, ParseLocaleFloat(c_->input2.text())), units};
+    savedIsolationWidth_ = {Format(format, ParseLocaleFloat(c_->input3.text())), units};
+  } else if (style == kPlatedPad) {
     showRestored(c_->input2, savedAnnularRing_);
     showRestored(c_->input3, savedIsolationWidth_);
   }

@@ -7,6 +7,7 @@
 #include "app/bound_controls.h"
 #include "app/page_of.h"
 #include "calc/via/padstack_solve.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -30,7 +31,7 @@ class PadstackPage : public PageOf<CalculatorId::Padstack> {
   // unit system it was saved in.
   struct SavedText {
     std::string text;
-    bool metric = false;
+    Units units = Units::Imperial;
   };
 
   void writeDefaults(int type);

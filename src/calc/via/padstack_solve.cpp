@@ -1,13 +1,16 @@
 #include "calc/via/padstack_solve.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/input_check.h"
+#include "app/text_colors.h"
 #include "calc/via/padstack_model.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/unit_factors.h"
 
 namespace cq {
 
@@ -18,7 +21,7 @@ struct PadstackSolve {
   const PageContext& page;
   PadstackControls& c;
   PadstackReadings& r;
-  bool metric;
+  Units units;
   Control* sender;
 
   // The input checks, the running solve going on after the first, ending
@@ -57,42 +60,57 @@ void SetThermalRowsShown(PadstackControls& c, bool shown) {
 // shows the message, writes "0" and solves again.
 void ReadRemembered(PadstackSolve& s, Edit& field, PadstackReadings::Remembered& into, const char* message) {
   if (field.text() == "N/A") return;
-  into = {ParseLocaleFloat(field.text()), s.metric};
+  into = {ParseLocaleFloat(field.text()), s.units};
   s.check(field, into.value, {Negative, message, "0", {}, FollowUp::Resolve});
 }
 
-void CheckThruHoleHole(PadstackSolve& s, bool plated) {
-  PadstackControls& c = s.c;
-  if (!s.metric) {
-    s.check(c.input1, s.r.hole,
-            {[](double h) { return h < 1; },
-             plated ? "Hole diameter can't be less than 1mil." : "Hole diameter can't be less than 1mil...", "1", {},
-             FollowUp::Resolve});
-    s.check(c.input1, s.r.hole,
-            {[](double h) { return h > 250; },
-             plated ? "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need "
-                      "to be routed out."
-                    : "Hole diameter can't be greater than 250mils. Holes larger the 250mils need to be "
-                      "routed out",
-             "250", {}, FollowUp::Resolve});
-    return;
-  }
-  // Metric corrections count from the next solve; a decimal mode that is
-  // neither point nor comma corrects nothing.
-  const DecimalMode mode = s.page.decimalMode();
-  if (mode == DecimalMode::Unknown) return;
+// The smallest and largest hole of one unit system: the limit, the message
+// and the text written in its place.
+struct HoleLimit {
+  double limit;
+  std::string message;
+  std::string text;
+};
+struct HoleLimits {
+  HoleLimit smallest, largest;
+  FollowUp followUp;
+};
+
+// Imperial corrections solve again; Metric ones count from the next solve,
+// and a decimal mode that is neither point nor comma corrects nothing.
+std::optional<HoleLimits> ThruHoleLimits(Units units, bool plated, DecimalMode mode) {
+  if (units == Units::Imperial)
+    return HoleLimits{{1, plated ? "Hole diameter can't be less than 1mil." : "Hole diameter can't be less than 1mil...",
+                       "1"},
+                      {250,
+                       plated ? "Hole diameter can't be greater than 250mils. Holes larger the 250mils usually need "
+                                "to be routed out."
+                              : "Hole diameter can't be greater than 250mils. Holes larger the 250mils need to be "
+                                "routed out",
+                       "250"},
+                      FollowUp::Resolve};
+  if (mode == DecimalMode::Unknown) return std::nullopt;
   const bool comma = mode == DecimalMode::Comma;
   const char* noun = plated ? "Hole" : "Drill";
-  if (s.r.hole < 0.0254) {
-    s.page.dialogs().showInfo(Format("%s diameter can't be less than %smm", noun, comma ? "0,0254" : "0.0254"));
-    c.input1.setText(comma ? "0,0254" : "0.0254");
-  }
-  if (s.r.hole > 6.35) {
-    const char* limit = comma ? "6,35" : "6.35";
-    s.page.dialogs().showInfo(Format("%s diameter can't be greater than %smm. Holes larger the %smm %s", noun, limit,
-                                     limit, plated ? "usually need to be routed out" : "need to be routed out"));
-    c.input1.setText(comma ? "6,35" : "6.35");
-  }
+  const char* smallest = comma ? "0,0254" : "0.0254";
+  const char* largest = comma ? "6,35" : "6.35";
+  return HoleLimits{{kMmPerMil, Format("%s diameter can't be less than %smm", noun, smallest), smallest},
+                    {6.35,
+                     Format("%s diameter can't be greater than %smm. Holes larger the %smm %s", noun, largest, largest,
+                            plated ? "usually need to be routed out" : "need to be routed out"),
+                     largest},
+                    FollowUp::KeepTyped};
+}
+
+void CheckThruHoleHole(PadstackSolve& s, bool plated) {
+  const std::optional<HoleLimits> limits = ThruHoleLimits(s.units, plated, s.page.decimalMode());
+  if (!limits) return;
+  const HoleLimit& low = limits->smallest;
+  const HoleLimit& high = limits->largest;
+  s.check(s.c.input1, s.r.hole,
+          {[min = low.limit](double h) { return h < min; }, low.message, low.text, {}, limits->followUp});
+  s.check(s.c.input1, s.r.hole,
+          {[max = high.limit](double h) { return h > max; }, high.message, high.text, {}, limits->followUp});
 }
 
 void SolveThruHole(PadstackSolve& s) {
@@ -102,12 +120,12 @@ void SolveThruHole(PadstackSolve& s) {
   ReadRemembered(s, c.input3, r.lastIsolationWidth,
                  "Isolation width should be greater than zero for plated holes with thermal reliefs.");
   // A ring or isolation read in the other unit system counts in this one.
-  const double ring = LengthInUnits(r.lastAnnularRing.value, r.lastAnnularRing.metric, s.metric);
-  const double isolation = LengthInUnits(r.lastIsolationWidth.value, r.lastIsolationWidth.metric, s.metric);
-  const char* format = s.metric ? "%.4f mm" : "%.2f mils";
+  const double ring = LengthInUnits(r.lastAnnularRing.value, r.lastAnnularRing.units, s.units);
+  const double isolation = LengthInUnits(r.lastIsolationWidth.value, r.lastIsolationWidth.units, s.units);
+  const char* format = s.units == Units::Metric ? "%.4f mm" : "%.2f mils";
   const int style = c.padStyle.itemIndex();
 
-  if (style == 0) {
+  if (style == kPlatedPad) {
     r.hole = ParseLocaleFloat(c.input1.text());
     CheckThruHoleHole(s, true);
     c.thermalOuterCaption.setCaption("Outer Diameter");
@@ -122,8 +140,8 @@ void SolveThruHole(PadstackSolve& s) {
     s.page.show(c.result3, format, ThermalOuterDiameter(pad, isolation));
     c.infoCaption.setCaption("Pad Diameter");
     c.infoValue.setCaption(c.result1.text());
-    c.spokeWidth.setText(SpokeWidthText(ParseLocaleFloat(c.input1.text()), s.metric, s.page.decimalComma()));
-  } else if (style == 1) {
+    c.spokeWidth.setText(SpokeWidthText(ParseLocaleFloat(c.input1.text()), s.units, s.page.decimalComma()));
+  } else if (style == kNonPlatedPad) {
     r.hole = ParseLocaleFloat(c.input1.text());
     CheckThruHoleHole(s, false);
     c.thermalOuterCaption.setCaption("Pad Diameter");
@@ -133,7 +151,7 @@ void SolveThruHole(PadstackSolve& s) {
     c.input3.setEnabled(false);
     SetThermalRowsShown(c, false);
     s.page.show(c.result1, format, ParseLocaleFloat(c.input1.text()));
-    if (s.metric) {
+    if (s.units == Units::Metric) {
       const std::string padText = Format(format, NonPlatedMetricPad(r.hole));
       s.page.showFormatted(c.result2, padText);
       s.page.showFormatted(c.result3, padText);
@@ -149,7 +167,7 @@ void SolveThruHole(PadstackSolve& s) {
 
 // The land texts come from the ball combo; only the thermal rows go.
 void SolveBgaLand(PadstackSolve& s) {
-  if (s.c.padStyle.itemIndex() == 0) SetThermalRowsShown(s.c, false);
+  if (s.c.padStyle.itemIndex() == kPlatedPad) SetThermalRowsShown(s.c, false);
 }
 
 void SolveConductorPadTh(PadstackSolve& s, bool two) {
@@ -160,13 +178,13 @@ void SolveConductorPadTh(PadstackSolve& s, bool two) {
   const double spacing = ParseLocaleFloat(c.input3.text());
   const double hole = ParseLocaleFloat(c.padHole.text());
   const double minRing = ParseLocaleFloat(c.padRing.text());
-  const char* format = s.metric ? "%.4f mm" : "%.2f mils";
+  const char* format = s.units == Units::Metric ? "%.4f mm" : "%.2f mils";
 
   const double minPad = PadAroundHole(hole, minRing);
   c.infoCaption.setCaption("Pad Diameter");
   s.page.show(c.infoValue, format, minPad);
   const double maxPad = MaxPadBetweenPads(pitch, width, spacing, two);
-  s.page.show(c.result1, s.metric ? (two ? "%.4f mm" : "%.3f mm") : "%.2f mils", maxPad);
+  s.page.show(c.result1, s.units == Units::Metric ? (two ? "%.4f mm" : "%.3f mm") : "%.2f mils", maxPad);
   s.page.show(c.result2, format, RingLeft(maxPad, hole));
 
   // A correction solves again at once, and that solve writes the results,
@@ -186,7 +204,7 @@ void SolveConductorPadTh(PadstackSolve& s, bool two) {
     return;
 
   const bool tooSmall = minPad > maxPad;
-  const Color colour = tooSmall ? colors::Red : colors::Navy;
+  const Color colour = tooSmall ? text_colors::Warning : text_colors::Result;
   c.result1.setFontColor(colour);
   c.result2.setFontColor(colour);
   c.padWarning.setVisible(tooSmall);
@@ -207,12 +225,12 @@ void SolveConductorPadBga(PadstackSolve& s, bool two) {
           {Negative, "Spacing constraint should be at least zero.", "0", {}, FollowUp::Resolve});
 
   const double widest = MaxConductorBetweenLands(r.landPitch, r.land, r.landSpacing, two);
-  s.page.show(c.result1, s.metric ? "%.4f mm" : "%.3f mils", widest);
+  s.page.show(c.result1, s.units == Units::Metric ? "%.4f mm" : "%.3f mils", widest);
   const bool negative = widest < 0;
-  c.result1.setFontColor(negative ? colors::Red : colors::Navy);
+  c.result1.setFontColor(negative ? text_colors::Warning : text_colors::Result);
   c.conductorWarning.setVisible(negative);
   c.infoCaption.setCaption("Land Diameter");
-  s.page.show(c.infoValue, s.metric ? "%.4f mm" : "%.2f mils", r.land);
+  s.page.show(c.infoValue, s.units == Units::Metric ? "%.4f mm" : "%.2f mils", r.land);
 }
 
 void SolveCornerToCorner(PadstackSolve& s) {
@@ -223,9 +241,9 @@ void SolveCornerToCorner(PadstackSolve& s) {
   s.check(c.input1, r.sideA, {Negative, "Side a should be greater than zero.", "0", {}, FollowUp::Resolve});
   s.check(c.input2, r.sideB, {Negative, "Side b should be greater than zero.", "0", {}, FollowUp::Resolve});
   const double corner = CornerDistance(r.sideA, r.sideB);
-  s.page.show(c.result1, s.metric ? "%.3f mm" : "%.2f mils", corner);
-  const DrillRange drills = SuggestedDrills(corner, s.metric);
-  const char* drillFormat = s.metric ? "%0.3f mm" : "%0.2f mils";
+  s.page.show(c.result1, s.units == Units::Metric ? "%.3f mm" : "%.2f mils", corner);
+  const DrillRange drills = SuggestedDrills(corner, s.units);
+  const char* drillFormat = s.units == Units::Metric ? "%0.3f mm" : "%0.2f mils";
   s.page.show(c.result2, drillFormat, drills.min);
   s.page.show(c.result3, drillFormat, drills.max);
   c.infoCaption.setCaption("Formula");
@@ -249,7 +267,7 @@ void SolvePadstack(const PageContext& page, PadstackControls& c, PadstackReading
   if (!page.unitsChosen()) return;
   const int type = c.padType.itemIndex();
   if (type < 0 || type >= static_cast<int>(kPadTypes.size())) return;
-  PadstackSolve s{page, c, r, page.metric(), sender};
+  PadstackSolve s{page, c, r, page.units(), sender};
   kPadTypes[static_cast<std::size_t>(type)](s);
 }
 

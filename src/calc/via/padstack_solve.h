@@ -4,6 +4,7 @@
 // where the correction must count at once) and writes the results.
 #include "app/page_context.h"
 #include "calc/via/padstack_controls.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -13,7 +14,7 @@ struct PadstackReadings {
   // A length read in one solve, remembered with the unit system it was read in.
   struct Remembered {
     double value = 0;
-    bool metric = false;
+    Units units = Units::Imperial;
   };
   Remembered lastAnnularRing;
   Remembered lastIsolationWidth;

@@ -4,6 +4,8 @@
 // as the caller's unit system; the power laws and the resistance take
 // square mils. Divisions use the checked operations, so a zero divisor ends
 // the solve with the framework's error at the step where it happens.
+#include "platform/units.h"
+
 namespace cq {
 
 inline constexpr double kViaCapacitanceCoefficient = 1.41;
@@ -27,7 +29,7 @@ double ViaCurrent(double tempRise, double areaSqMils, double modifiers);
 double ViaAspectRatio(double height, double hole);
 
 // A length in the caller's unit as inches for the parasitics.
-double ViaInches(double length, bool metric);
+double ViaInches(double length, Units units);
 
 // Capacitance in pF of a Multi Layer via, inch inputs; never negative.
 double ViaCapacitanceMultiLayer(double er, double heightIn, double padIn, double openingIn);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/decimal_mode.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -18,6 +19,6 @@ struct ViaDefaultTexts {
 // layerSet: 0 "2 Layer", 1 "Multi Layer", 2 "Microvia". Mils in Imperial,
 // mm in Metric. Nothing when the layer set is unknown, or when the texts
 // carry a decimal and the decimal mode is not known.
-std::optional<ViaDefaultTexts> ViaDefaults(int layerSet, bool metric, DecimalMode decimalMode);
+std::optional<ViaDefaultTexts> ViaDefaults(int layerSet, Units units, DecimalMode decimalMode);
 
 }  // namespace cq

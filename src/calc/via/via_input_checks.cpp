@@ -2,6 +2,7 @@
 
 #include "app/input_messages.h"
 #include "calc/via/single_via_model.h"
+#include "platform/unit_factors.h"
 
 namespace cq {
 
@@ -27,7 +28,7 @@ class Checks {
   // Imperial one is written as is.
   void limit(ViaField field, ViaLimit refuses, std::string_view start, std::string_view imperial,
              std::string_view metric, std::string_view unitImperial, std::string_view unitMetric) {
-    if (!c_.metric) {
+    if (c_.units == Units::Imperial) {
       add(field, refuses, ViaCheckText::Limit(start, imperial, false, unitImperial), imperial);
       return;
     }
@@ -48,7 +49,7 @@ class Checks {
   // names the step in the decimal mode.
   void sum(ViaField field, std::string_view start, std::string_view imperialStep, std::string_view metricStep,
            double value) {
-    if (!c_.metric) {
+    if (c_.units == Units::Imperial) {
       add(field, Below(value), ViaCheckText::Limit(start, imperialStep, false), ViaCheckText::Number(value));
       return;
     }
@@ -81,7 +82,7 @@ bool ViaLimit::operator()(double value) const {
 std::optional<ViaNotice> EmptyHoleNotice(const ViaCheckContext& context) {
   const auto comma = CommaIn(context.decimalMode);
   if (!comma) return std::nullopt;
-  if (!context.metric)
+  if (context.units == Units::Imperial)
     return ViaNotice{ViaField::Hole, "Via hole diameter can't be empty, using default of 10mils", "10"};
   const auto text = ViaCheckText::Limit({}, "0.254", *comma);
   return ViaNotice{ViaField::Hole, ViaCheckText::Limit("Via hole diameter can't be empty, using default of ", "0.254",
@@ -103,20 +104,20 @@ double ValueOf(const ViaCheckInputs& in, ViaField field) {
 
 std::vector<ViaCheck> ViaFieldChecks(const ViaCheckInputs& in, const ViaCheckContext& c) {
   Checks n(c);
-  const bool metric = c.metric;
+  const Units units = c.units;
   const double d = in.hole;
-  const double step1 = metric ? 0.0254 : 1;   // one mil
-  const double step2 = metric ? 0.051 : 2;    // two mils, as the designer rounds it
+  const double step1 = units == Units::Metric ? kMmPerMil : 1;  // one mil
+  const double step2 = units == Units::Metric ? 0.051 : 2;   // two mils, as the designer rounds it
 
-  n.limit(ViaField::Hole, Above(metric ? 9.8425 : 250), "Maximum via hole diameter can't be greater than ", "250",
-          "9.8425", "mils", "mm");
-  n.limit(ViaField::Hole, Below(metric ? 0.0394 : 1), "Minimum via hole diameter can't be less than ", "1", "0.0394",
-          "mil", "mm");
+  n.limit(ViaField::Hole, Above(units == Units::Metric ? 9.8425 : 250),
+          "Maximum via hole diameter can't be greater than ", "250", "9.8425", "mils", "mm");
+  n.limit(ViaField::Hole, Below(units == Units::Metric ? 0.0394 : 1), "Minimum via hole diameter can't be less than ",
+          "1", "0.0394", "mil", "mm");
 
   if (c.singleVia) {
     const bool multiLayer = c.layerSet == kViaMultiLayer;
-    n.limit(ViaField::Pad, Above(metric ? 19.685 : 500), "Maximum via pad diameter can't be greater than ", "500",
-            "19.685", "mils", "mm");
+    n.limit(ViaField::Pad, Above(units == Units::Metric ? 19.685 : 500),
+            "Maximum via pad diameter can't be greater than ", "500", "19.685", "mils", "mm");
     if (c.layerSet != kVia2Layer)
       n.add(ViaField::Pad, Below(d), "Minimum via pad diameter can't be less than via hole diameter",
             ViaCheckText::Number(d + step1));
@@ -124,22 +125,23 @@ std::vector<ViaCheck> ViaFieldChecks(const ViaCheckInputs& in, const ViaCheckCon
       n.add(ViaField::Pad, {ViaLimit::Kind::At, d}, "The PTH via pad diameter should be larger than via hole diameter",
             ViaCheckText::Number(d + step1));
     if (multiLayer) {
-      n.limit(ViaField::Opening, Above(metric ? 39.37 : 1000),
+      n.limit(ViaField::Opening, Above(units == Units::Metric ? 39.37 : 1000),
               "Maximum reference plane opening diameter can't be greater than ", "1000", "39.37", "mils", "mm");
       n.sum(ViaField::Opening, "Minimum reference plane opening diameter can't be less than via hole diameter + ",
             "2mils", "0.051mm", d + step2);
       n.sum(ViaField::Opening, "Minimum reference plane opening diameter can't be less than internal pad diameter + ",
             "2mils", "0.051mm", in.pad + step2);
     }
-    n.limit(ViaField::Height, Above(metric ? 25.4 : 1000), "Maximum via length can't be greater than ", "1000", "25.4",
-            "mils", "mm");
-    n.limit(ViaField::Height, Below(metric ? 0.0394 : 1), "Minimum via length can't be less than ", "1", "0.0394",
-            "mil", "mm");
-    n.limit(ViaField::Plating, Above(metric ? 0.1182 : 3), "Maximum plating thickness can't be greater than ", "3",
-            "0.1182", "mils", "mm");
+    n.limit(ViaField::Height, Above(units == Units::Metric ? kMmPerInch : kMilsPerInch),
+            "Maximum via length can't be greater than ", "1000", "25.4", "mils", "mm");
+    n.limit(ViaField::Height, Below(units == Units::Metric ? 0.0394 : 1), "Minimum via length can't be less than ", "1",
+            "0.0394", "mil", "mm");
+    n.limit(ViaField::Plating, Above(units == Units::Metric ? 0.1182 : 3),
+            "Maximum plating thickness can't be greater than ", "3", "0.1182", "mils", "mm");
     // The limit the check applies is the one its message names.
-    n.limitInMode(ViaField::Plating, Below(metric ? 0.0025 : 0.1), "Minimum plating thickness can't be less than ",
-                  metric ? "0.0025" : "0.1", metric ? "mm" : "mils");
+    n.limitInMode(ViaField::Plating, Below(units == Units::Metric ? 0.0025 : 0.1),
+                  "Minimum plating thickness can't be less than ", units == Units::Metric ? "0.0025" : "0.1",
+                  units == Units::Metric ? "mm" : "mils");
   }
 
   n.add(ViaField::Er, Above(350), "Maximum dielectric constant value can't be greater than 350", "350");

@@ -8,6 +8,7 @@
 
 #include "app/decimal_mode.h"
 #include "calc/via/via_check_text.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -30,7 +31,7 @@ struct ViaCheckInputs {
 };
 
 struct ViaCheckContext {
-  bool metric = false;
+  Units units = Units::Imperial;
   bool singleVia = true;  // false: the differential layout, hole and Er only
   int layerSet = 1;       // RadioGroup3: 0 "2 Layer", 1 "Multi Layer", 2 "Microvia"
   DecimalMode decimalMode = DecimalMode::Point;

@@ -8,6 +8,7 @@
 #include "calc/via/via_defaults.h"
 #include "calc/via/via_layouts.h"
 #include "calc/via/via_selection_layouts.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -36,10 +37,10 @@ const PlaneSelection* ViaPage::planeSelection() const {
 const LayoutTable* ViaPage::structureLayouts() const { return &ViaLayouts(); }
 
 void ViaPage::afterStructureLayout(int item) {
-  const bool metric = page().metric();
-  c_->platingUnit.setText(metric ? "mm" : "mils");
+  const Units units = page().units();
+  c_->platingUnit.setText(units == Units::Metric ? "mm" : "mils");
   // A new layer set starts from its own defaults, replacing what was typed.
-  if (auto defaults = ViaDefaults(item, metric, page().decimalMode())) {
+  if (auto defaults = ViaDefaults(item, units, page().decimalMode())) {
     c_->heightOrOpeningWidth.setText(defaults->height);
     c_->hole.setText(defaults->hole);
     c_->plating.setText(defaults->plating);

@@ -2,6 +2,7 @@
 
 #include "app/input_check.h"
 #include "app/temperatures.h"
+#include "app/text_colors.h"
 #include "app/working_values.h"
 #include "calc/conductor/copper_choices.h"
 #include "calc/conductor/conductor_properties_model.h"
@@ -44,8 +45,8 @@ Edit& ViaSolver::fieldOf(ViaField field) {
   return c_->er;
 }
 
-void ViaSolver::runChecks(bool metric, bool singleVia) {
-  ViaCheckContext context{metric, singleVia, c_->layerSet.itemIndex(), page_.decimalMode()};
+void ViaSolver::runChecks(Units units, bool singleVia) {
+  ViaCheckContext context{units, singleVia, c_->layerSet.itemIndex(), page_.decimalMode()};
   // The box is refused for its empty text, which has no value to test.
   if (c_->hole.text().empty())
     if (auto notice = EmptyHoleNotice(context))
@@ -72,7 +73,7 @@ void ViaSolver::runChecks(bool metric, bool singleVia) {
   }
 }
 
-void ViaSolver::sharedReads(bool metric) {
+void ViaSolver::sharedReads(Units units) {
   auto& v = page_.values();
   v.PlatingThickness = read(c_->plating);
   // Parsed only so that a text that is no number ends the solve here.
@@ -80,20 +81,20 @@ void ViaSolver::sharedReads(bool metric) {
   read(c_->opening);
   read(c_->heightOrOpeningWidth);
   v.SubstrateEr = read(c_->er);
-  boardFactor_ = BoardThicknessModifier(read(c_->heightOrOpeningWidth), metric);
+  boardFactor_ = BoardThicknessModifier(read(c_->heightOrOpeningWidth), units);
   holeValue_ = read(c_->hole);
 }
 
 void ViaSolver::SolveViaProperties() {
-  const bool metric = page_.metric();
+  const Units units = page_.units();
   const int layout = c_->property.itemIndex();
-  runChecks(metric, layout == kSingleViaLayout);
+  runChecks(units, layout == kSingleViaLayout);
   temperatures_.ValidateTempRise();
   temperatures_.ValidateAmbientTemp();
   temperatures_.ComputeConductorTemp();
-  sharedReads(metric);
+  sharedReads(units);
   if (layout == kSingleViaLayout)
-    solveSingleVia(metric);
+    solveSingleVia(units);
   else if (layout == kDifferentialViaLayout)
     differential_.Solve();
 }
@@ -104,7 +105,7 @@ void ViaSolver::writeAspectRatio(double ratio, int layerSet) {
   const double limit = ParseLocaleFloat(limitBox.text());
   page_.show(c_->aspectRatio, "%.2f:1", ratio);
   const bool exceeded = ratio > limit;
-  c_->aspectRatio.setFontColor(exceeded ? colors::Red : colors::Black);
+  c_->aspectRatio.setFontColor(exceeded ? text_colors::Warning : text_colors::Plain);
   c_->aspectWarning.setVisible(exceeded);
 }
 
@@ -119,18 +120,19 @@ void ViaSolver::readViaCount() {
               FollowUp::KeepTyped});
 }
 
-void ViaSolver::solveSingleVia(bool metric) {
+void ViaSolver::solveSingleVia(Units units) {
   auto& v = page_.values();
   const double d = holeValue_;
   const int layerSet = c_->layerSet.itemIndex();
 
   v.CrossSectionArea = ViaBarrelArea(d, v.PlatingThickness);
-  page_.show(c_->crossSectionOrDifferential, metric ? "%.4f Sq.mm" : "%.2f Sq.mils", v.CrossSectionArea);
-  const double areaSqMils = metric ? v.CrossSectionArea * kSqMilsPerSqMm : v.CrossSectionArea;
+  page_.show(c_->crossSectionOrDifferential, units == Units::Metric ? "%.4f Sq.mm" : "%.2f Sq.mils",
+             v.CrossSectionArea);
+  const double areaSqMils = units == Units::Metric ? v.CrossSectionArea * kSqMilsPerSqMm : v.CrossSectionArea;
 
   // An area modifier that has no band keeps the previous one.
-  auto areaModifier = metric ? CalcAreaModifierSqMm(v.CrossSectionArea, v.TempRise)
-                             : CalcAreaModifierSqMils(v.CrossSectionArea, v.TempRise);
+  auto areaModifier = units == Units::Metric ? CalcAreaModifierSqMm(v.CrossSectionArea, v.TempRise)
+                                             : CalcAreaModifierSqMils(v.CrossSectionArea, v.TempRise);
   if (areaModifier) v.AreaModifier = *areaModifier;
 
   double modifiers = 1;
@@ -143,10 +145,10 @@ void ViaSolver::solveSingleVia(bool metric) {
 
   writeAspectRatio(ViaAspectRatio(read(c_->heightOrOpeningWidth), read(c_->hole)), layerSet);
 
-  const double padIn = ViaInches(read(c_->pad), metric);
-  const double openingIn = ViaInches(read(c_->opening), metric);
-  const double heightIn = ViaInches(read(c_->heightOrOpeningWidth), metric);
-  const double holeIn = ViaInches(d, metric);
+  const double padIn = ViaInches(read(c_->pad), units);
+  const double openingIn = ViaInches(read(c_->opening), units);
+  const double heightIn = ViaInches(read(c_->heightOrOpeningWidth), units);
+  const double holeIn = ViaInches(d, units);
   if (layerSet == kViaMicrovia) {
     page_.show(c_->inductance, "%.4f nH", ViaInductance(heightIn, holeIn));
   } else {
@@ -163,7 +165,7 @@ void ViaSolver::solveSingleVia(bool metric) {
     page_.show(c_->impedance, "%.3f Ohms", z);
   }
 
-  v.CopperResistivity = CopperResistivity(v.ConductorTemp, metric);
+  v.CopperResistivity = CopperResistivity(v.ConductorTemp, units);
   const double height = read(c_->heightOrOpeningWidth);
   const double ohms = ViaResistance(v.CopperResistivity, height, areaSqMils);
   page_.show(c_->resistanceOrMaxStub, "%.5f Ohms", ohms);
@@ -171,7 +173,7 @@ void ViaSolver::solveSingleVia(bool metric) {
   page_.show(c_->powerOrOddMode, "%.5f Watts", watts);
   page_.show(c_->powerDbm, "%.4f dBm", PowerDbm(watts));
 
-  const double heightMils = metric ? MmToMils(height) : height;
+  const double heightMils = units == Units::Metric ? MmToMils(height) : height;
   const double theta = ViaThermalResistance(heightMils, areaSqMils);
   page_.show(c_->thermal, "%.1f °C/W", theta);
 

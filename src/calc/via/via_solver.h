@@ -5,6 +5,7 @@
 #include "app/bound_controls.h"
 #include "app/page_context.h"
 #include "app/program_options_controls.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -23,9 +24,9 @@ class ViaSolver {
   void SolveViaProperties();
 
  private:
-  void runChecks(bool metric, bool singleVia);
-  void sharedReads(bool metric);
-  void solveSingleVia(bool metric);
+  void runChecks(Units units, bool singleVia);
+  void sharedReads(Units units);
+  void solveSingleVia(Units units);
   void writeAspectRatio(double ratio, int layerSet);
   void readViaCount();
   Edit& fieldOf(ViaField field);

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ModifierCase {
   const char* source;
-  bool metric;
+  Units units;
   double area;
   double tempRise;
   double modifier;
@@ -171,26 +171,26 @@ class AreaModifierValues : public ::testing::TestWithParam<ModifierCase> {};
 
 TEST_P(AreaModifierValues, CoefficientTimesAreaToTheExponent) {
   const ModifierCase& c = GetParam();
-  std::optional<double> modifier = c.metric ? CalcAreaModifierSqMm(c.area, c.tempRise)
-                                            : CalcAreaModifierSqMils(c.area, c.tempRise);
+  std::optional<double> modifier =
+      c.units == Units::Metric ? CalcAreaModifierSqMm(c.area, c.tempRise) : CalcAreaModifierSqMils(c.area, c.tempRise);
   ASSERT_TRUE(modifier.has_value());
   ExpectClose(*modifier, c.modifier);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HandCalculations, AreaModifierValues,
-    ::testing::Values(
-        // 3.0364 x 100^-0.145 = 3.0364 / 10^0.29
-        ModifierCase{"100 sq.mils, dT 20", false, 100, 20, 1.55725230635138025},
-        // 2.9143 x 100^-0.129 = 2.9143 / 10^0.258
-        ModifierCase{"100 sq.mils, dT just above 20", false, 100, Above(20), 1.60891928129591114},
-        // 2.7877 x 100^-0.114 = 2.7877 / 10^0.228
-        ModifierCase{"100 sq.mils, dT 60", false, 100, 60, 1.64909636759096874},
-        // 2.801 x 100^-0.111 = 2.801 / 10^0.222
-        ModifierCase{"100 sq.mils, dT 100", false, 100, 100, 1.68001480459168185},
-        // 0.1 sq.mm x 1550 = 155 sq.mils; 3.0364 x 155^-0.145
-        ModifierCase{"0.1 sq.mm, dT 10", true, 0.1, 10, 1.46137235178972569},
-        ModifierCase{"155 sq.mils, dT 10", false, 155, 10, 1.46137235178972569}));
+INSTANTIATE_TEST_SUITE_P(HandCalculations, AreaModifierValues,
+                         ::testing::Values(
+                             // 3.0364 x 100^-0.145 = 3.0364 / 10^0.29
+                             ModifierCase{"100 sq.mils, dT 20", Units::Imperial, 100, 20, 1.55725230635138025},
+                             // 2.9143 x 100^-0.129 = 2.9143 / 10^0.258
+                             ModifierCase{"100 sq.mils, dT just above 20", Units::Imperial, 100, Above(20),
+                                          1.60891928129591114},
+                             // 2.7877 x 100^-0.114 = 2.7877 / 10^0.228
+                             ModifierCase{"100 sq.mils, dT 60", Units::Imperial, 100, 60, 1.64909636759096874},
+                             // 2.801 x 100^-0.111 = 2.801 / 10^0.222
+                             ModifierCase{"100 sq.mils, dT 100", Units::Imperial, 100, 100, 1.68001480459168185},
+                             // 0.1 sq.mm x 1550 = 155 sq.mils; 3.0364 x 155^-0.145
+                             ModifierCase{"0.1 sq.mm, dT 10", Units::Metric, 0.1, 10, 1.46137235178972569},
+                             ModifierCase{"155 sq.mils, dT 10", Units::Imperial, 155, 10, 1.46137235178972569}));
 
 TEST(AreaModifier, NothingWhenTheTemperatureRiseIsNoNumber) {
   EXPECT_EQ(CalcAreaModifierSqMils(100, kNaN), std::nullopt);
@@ -224,13 +224,13 @@ TEST_F(MathReports, ZeroAreaShowsTheSingularityAndEndsTheCurrent) {
 
 struct FactorCase {
   const char* label;
-  bool metric;
+  Units units;
   double value;
   double factor;
 };
 
 std::ostream& operator<<(std::ostream& os, const FactorCase& c) {
-  return os << c.label << (c.metric ? " mm " : " mils ") << c.value;
+  return os << c.label << (c.units == Units::Metric ? " mm " : " mils ") << c.value;
 }
 
 struct EdgeRow {
@@ -243,11 +243,11 @@ struct EdgeRow {
 std::vector<FactorCase> EdgeCases(const char* label, const std::vector<EdgeRow>& rows) {
   std::vector<FactorCase> cases;
   for (const EdgeRow& row : rows) {
-    for (bool metric : {false, true}) {
-      double edge = metric ? row.mm : row.mils;
-      cases.push_back({label, metric, Below(edge), row.below});
-      cases.push_back({label, metric, edge, row.at});
-      cases.push_back({label, metric, Above(edge), row.at});
+    for (Units units : {Units::Imperial, Units::Metric}) {
+      double edge = units == Units::Metric ? row.mm : row.mils;
+      cases.push_back({label, units, Below(edge), row.below});
+      cases.push_back({label, units, edge, row.at});
+      cases.push_back({label, units, Above(edge), row.at});
     }
   }
   return cases;
@@ -264,7 +264,7 @@ class BoardThickness : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(BoardThickness, FactorOfTheBand) {
   const FactorCase& c = GetParam();
-  EXPECT_EQ(BoardThicknessModifier(c.value, c.metric), c.factor);
+  EXPECT_EQ(BoardThicknessModifier(c.value, c.units), c.factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEdge, BoardThickness,
@@ -272,13 +272,13 @@ INSTANTIATE_TEST_SUITE_P(EveryEdge, BoardThickness,
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, BoardThickness,
-    ::testing::Values(FactorCase{"board", false, 9.99, 0.4}, FactorCase{"board", false, 0, 0.4},
-                      FactorCase{"board", false, -5, 0.4}, FactorCase{"board", false, -kInf, 0.4},
-                      FactorCase{"board", true, 1e9, 1.3}, FactorCase{"board", true, kInf, 1.3}));
+    ::testing::Values(FactorCase{"board", Units::Imperial, 9.99, 0.4}, FactorCase{"board", Units::Imperial, 0, 0.4},
+                      FactorCase{"board", Units::Imperial, -5, 0.4}, FactorCase{"board", Units::Imperial, -kInf, 0.4},
+                      FactorCase{"board", Units::Metric, 1e9, 1.3}, FactorCase{"board", Units::Metric, kInf, 1.3}));
 
 TEST(BoardThickness, NoNumberGivesNoNumber) {
-  EXPECT_TRUE(std::isnan(BoardThicknessModifier(kNaN, false)));
-  EXPECT_TRUE(std::isnan(BoardThicknessModifier(kNaN, true)));
+  EXPECT_TRUE(std::isnan(BoardThicknessModifier(kNaN, Units::Imperial)));
+  EXPECT_TRUE(std::isnan(BoardThicknessModifier(kNaN, Units::Metric)));
 }
 
 // The mm edges are the mil edges x 0.0254: inside a band both units agree.
@@ -286,8 +286,8 @@ TEST(BoardThickness, NoNumberGivesNoNumber) {
 TEST(BoardThickness, UnitsAgreeInsideEachBandAndTheFactorNeverFalls) {
   double previous = 0;
   for (double mils = 0.5; mils < 130; mils += 1) {
-    double factor = BoardThicknessModifier(mils, false);
-    EXPECT_EQ(BoardThicknessModifier(mils * 0.0254, true), factor) << mils;
+    double factor = BoardThicknessModifier(mils, Units::Imperial);
+    EXPECT_EQ(BoardThicknessModifier(mils * 0.0254, Units::Metric), factor) << mils;
     EXPECT_GE(factor, previous) << mils;
     previous = factor;
   }
@@ -312,41 +312,41 @@ class PlaneTwoOunce : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(PlaneHalfOrOneOunce, FactorOfTheBand) {
   const FactorCase& c = GetParam();
-  EXPECT_EQ(PlaneProximityModifier(true, kPlaneHalfOrOneOunce, c.value, c.metric), c.factor);
+  EXPECT_EQ(PlaneProximityModifier(true, kPlaneHalfOrOneOunce, c.value, c.units), c.factor);
 }
 
 TEST_P(PlaneTwoOunce, FactorOfTheBand) {
   const FactorCase& c = GetParam();
-  EXPECT_EQ(PlaneProximityModifier(true, kPlaneTwoOunce, c.value, c.metric), c.factor);
+  EXPECT_EQ(PlaneProximityModifier(true, kPlaneTwoOunce, c.value, c.units), c.factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEdge, PlaneHalfOrOneOunce,
                          ::testing::ValuesIn(EdgeCases("0.5oz / 1oz", kHalfOrOneOunceEdges)));
 INSTANTIATE_TEST_SUITE_P(EveryEdge, PlaneTwoOunce,
                          ::testing::ValuesIn(EdgeCases("2oz", kTwoOunceEdges)));
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, PlaneTwoOunce,
-    ::testing::Values(FactorCase{"2oz", false, 9.99, 1.63}, FactorCase{"2oz", false, 0, 1.63},
-                      FactorCase{"2oz", false, 5000, 1.24}, FactorCase{"2oz", true, kInf, 1.24}));
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, PlaneHalfOrOneOunce,
-    ::testing::Values(FactorCase{"0.5oz / 1oz", false, 5000, 1.2},
-                      FactorCase{"0.5oz / 1oz", true, -kInf, 1.59}));
+INSTANTIATE_TEST_SUITE_P(Extremes, PlaneTwoOunce,
+                         ::testing::Values(FactorCase{"2oz", Units::Imperial, 9.99, 1.63},
+                                           FactorCase{"2oz", Units::Imperial, 0, 1.63},
+                                           FactorCase{"2oz", Units::Imperial, 5000, 1.24},
+                                           FactorCase{"2oz", Units::Metric, kInf, 1.24}));
+INSTANTIATE_TEST_SUITE_P(Extremes, PlaneHalfOrOneOunce,
+                         ::testing::Values(FactorCase{"0.5oz / 1oz", Units::Imperial, 5000, 1.2},
+                                           FactorCase{"0.5oz / 1oz", Units::Metric, -kInf, 1.59}));
 
 TEST(PlaneProximity, WithoutAPlaneTheFactorIsOneWhateverTheOtherInputs) {
   for (int item : {-1, 0, 1, 2}) {
     for (double distance : {0.0, 9.99, 100.0, kNaN}) {
-      EXPECT_EQ(PlaneProximityModifier(false, item, distance, false), 1.0);
-      EXPECT_EQ(PlaneProximityModifier(false, item, distance, true), 1.0);
+      EXPECT_EQ(PlaneProximityModifier(false, item, distance, Units::Imperial), 1.0);
+      EXPECT_EQ(PlaneProximityModifier(false, item, distance, Units::Metric), 1.0);
     }
   }
 }
 
 TEST(PlaneProximity, ItemOutsideTheTwoColumnsGivesNothing) {
   for (int item : {-1, 2, 100}) {
-    EXPECT_EQ(PlaneProximityModifier(true, item, 50, false), std::nullopt) << item;
+    EXPECT_EQ(PlaneProximityModifier(true, item, 50, Units::Imperial), std::nullopt) << item;
   }
-  EXPECT_TRUE(std::isnan(*PlaneProximityModifier(true, kPlaneTwoOunce, kNaN, true)));
+  EXPECT_TRUE(std::isnan(*PlaneProximityModifier(true, kPlaneTwoOunce, kNaN, Units::Metric)));
 }
 
 // Both units agree inside each band; a farther plane never raises the
@@ -354,10 +354,10 @@ TEST(PlaneProximity, ItemOutsideTheTwoColumnsGivesNothing) {
 TEST(PlaneProximity, UnitsAgreeTheFactorFallsWithDistanceAndTwoOunceIsHigher) {
   double previous = kInf;
   for (double mils = 0.5; mils < 130; mils += 1) {
-    double thin = *PlaneProximityModifier(true, kPlaneHalfOrOneOunce, mils, false);
-    double thick = *PlaneProximityModifier(true, kPlaneTwoOunce, mils, false);
-    EXPECT_EQ(*PlaneProximityModifier(true, kPlaneHalfOrOneOunce, mils * 0.0254, true), thin);
-    EXPECT_EQ(*PlaneProximityModifier(true, kPlaneTwoOunce, mils * 0.0254, true), thick);
+    double thin = *PlaneProximityModifier(true, kPlaneHalfOrOneOunce, mils, Units::Imperial);
+    double thick = *PlaneProximityModifier(true, kPlaneTwoOunce, mils, Units::Imperial);
+    EXPECT_EQ(*PlaneProximityModifier(true, kPlaneHalfOrOneOunce, mils * 0.0254, Units::Metric), thin);
+    EXPECT_EQ(*PlaneProximityModifier(true, kPlaneTwoOunce, mils * 0.0254, Units::Metric), thick);
     EXPECT_LE(thin, previous) << mils;
     EXPECT_GT(thick, thin) << mils;
     previous = thin;

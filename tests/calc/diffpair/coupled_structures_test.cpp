@@ -18,9 +18,9 @@ TEST(EdgeMicrostripPair, StartValuesAndCouplingSequence) {
   // W 10, S 5, H 15, T 2.1 mils, Er 4.6, 1 ns, 100 mils, 1 V (python3).
   const double e = MicrostripPairEffectiveEr(kEr, 10, 15);
   EXPECT_NEAR(e, 3.2173927654, 1e-9);
-  const double lsat = SaturationLength(e, 1, false);
+  const double lsat = SaturationLength(e, 1, Units::Imperial);
   EXPECT_NEAR(lsat, 3289.2733865, 1e-6);
-  EXPECT_NEAR(SaturationLength(e, 1, true), 83.547544017, 1e-8);
+  EXPECT_NEAR(SaturationLength(e, 1, Units::Metric), 83.547544017, 1e-8);
   const double zo = EdgeMicrostripZo(kEr, 10, 15, 2.1);
   EXPECT_NEAR(zo, 77.503585359, 1e-8);
   const double zdiff = EdgeMicrostripZdiff(zo, 5, 15);
@@ -60,33 +60,37 @@ TEST(NearEndVoltage, SaturatesFromTheSaturationLength) {
 TEST(StriplinePairs, SymmetricImpedanceInBothUnitSystems) {
   // W 10, H 15, T 0.7 mils, Er 4.6: 33.200 Ohms Imperial, 33.195 Metric
   // (the metric formula keeps 1.9 in place of 4 / 2.1048653).
-  const double zo = SymStriplinePairZo(kEr, 10, 15, 0.7, false);
+  const double zo = SymStriplinePairZo(kEr, 10, 15, 0.7, Units::Imperial);
   EXPECT_NEAR(zo, 33.200063672, 1e-8);
-  EXPECT_NEAR(SymStriplinePairZo(kEr, 10, 15, 0.7, true), 33.194776360, 1e-8);
+  EXPECT_NEAR(SymStriplinePairZo(kEr, 10, 15, 0.7, Units::Metric), 33.194776360, 1e-8);
   // 2 Zo (1 - 0.374 exp(-2.9 S/H)), S 5 (python3).
   EXPECT_NEAR(StriplinePairZdiff(zo, 5, 15), 56.954680348, 1e-8);
   // Lsat from Er itself: 11.8 / sqrt(4.6) x 0.5 x 1000.
-  EXPECT_NEAR(SaturationLength(kEr, 1, false), 2750.8891843, 1e-6);
+  EXPECT_NEAR(SaturationLength(kEr, 1, Units::Imperial), 2750.8891843, 1e-6);
 }
 
 TEST(StriplinePairs, OffsetPairUsesTheOffsetStriplineModel) {
   // Worked examples of the offset pair, S 5, Er 4.6, texts to 3 decimals.
-  struct Case { double w, h1, h2, t; bool metric; double zo, zdiff; };
+  struct Case {
+    double w, h1, h2, t;
+    Units units;
+    double zo, zdiff;
+  };
   const Case cases[] = {
-      {10, 15, 5, 0.7, false, 36.650, 59.693},        // wide, b = 20.7
-      {10, 5, 15, 0.7, false, 36.650, 59.693},        // heights exchanged
-      {10, 10, 10, 0.7, false, 47.273, 76.996},       // equal heights still solve
-      {5, 15, 10, 0.7, false, 64.345, 101.313},       // narrow, W / (H1 + H2) = 0.2
-      {0.254, 0.381, 0.127, 0.018, true, 36.644, 59.680},
-      {0.127, 0.381, 0.254, 0.01778, true, 64.345, 101.313},
+      {10, 15, 5, 0.7, Units::Imperial, 36.650, 59.693},   // wide, b = 20.7
+      {10, 5, 15, 0.7, Units::Imperial, 36.650, 59.693},   // heights exchanged
+      {10, 10, 10, 0.7, Units::Imperial, 47.273, 76.996},  // equal heights still solve
+      {5, 15, 10, 0.7, Units::Imperial, 64.345, 101.313},  // narrow, W / (H1 + H2) = 0.2
+      {0.254, 0.381, 0.127, 0.018, Units::Metric, 36.644, 59.680},
+      {0.127, 0.381, 0.254, 0.01778, Units::Metric, 64.345, 101.313},
       // W / (H1 + H2) is exactly 0.35 in mm, just below it once in mils:
       // wide mode (python3; narrow would give 54.214 Ohms).
-      {0.7896, 1.2512, 1.0048, 0.018, true, 55.850, 76.171},
+      {0.7896, 1.2512, 1.0048, 0.018, Units::Metric, 55.850, 76.171},
   };
   for (const Case& c : cases) {
-    const double zo = AsymStriplinePairZo(kEr, c.w, c.h1, c.h2, c.t, c.metric);
+    const double zo = AsymStriplinePairZo(kEr, c.w, c.h1, c.h2, c.t, c.units);
     EXPECT_NEAR(zo, c.zo, 5e-4) << c.w << " " << c.h1 << " " << c.h2;
-    const double s = c.metric ? 0.127 : 5;
+    const double s = c.units == Units::Metric ? 0.127 : 5;
     EXPECT_NEAR(StriplinePairZdiff(zo, s, c.h1 + c.h2 + c.t), c.zdiff, 5e-4) << c.w;
   }
 }
@@ -95,8 +99,8 @@ TEST(EmbeddedPair, WorkedExample) {
   // W 10, S 5, H1 5, H2 15, T 0.7 mils, Er 4.6 (python3).
   const double e = EmbeddedPairEffectiveEr(kEr, 5, 15);
   EXPECT_NEAR(e, 4.5560166311, 1e-9);
-  EXPECT_NEAR(SaturationLength(e, 1, false), 2764.1357075, 1e-6);
-  EXPECT_NEAR(SaturationLength(e, 1, true), 70.209046971, 1e-8);
+  EXPECT_NEAR(SaturationLength(e, 1, Units::Imperial), 2764.1357075, 1e-6);
+  EXPECT_NEAR(SaturationLength(e, 1, Units::Metric), 70.209046971, 1e-8);
   const double zo = EmbeddedPairZo(e, 10, 5, 0.7);
   EXPECT_NEAR(zo, 34.702612196, 1e-8);
   EXPECT_NEAR(EmbeddedPairZo(e, 10, 5, 1.4), 32.527284330, 1e-8);
@@ -109,7 +113,7 @@ TEST(EmbeddedPair, ZeroHeightsRaiseTheFloatingPointErrors) {
   // H2 = 0 gives Er' = 0, so the saturation length divides by zero.
   const double e = EmbeddedPairEffectiveEr(kEr, 5, 0);
   EXPECT_EQ(e, 0.0);
-  EXPECT_THROW(SaturationLength(e, 1, false), ZeroDivideError);
+  EXPECT_THROW(SaturationLength(e, 1, Units::Imperial), ZeroDivideError);
 }
 
 TEST(BroadsidePairs, DefaultsAndHeightCorrection) {

@@ -63,10 +63,10 @@ TEST(BandwidthModel, TheOneNanosecondEdgeOnFr4) {
   EXPECT_EQ(SignalBandwidthMhz(1), 350);
   EXPECT_DOUBLE_EQ(MicrostripRiseEr(4.6), 2.7722);
   const double microstrip = RiseDistanceMetres(1, MicrostripRiseEr(4.6));
-  EXPECT_EQ(Format("%.5f", RiseDistanceLength(microstrip, 0.25, false)), "1.77221");
-  EXPECT_EQ(Format("%.5f", RiseDistanceLength(microstrip, 0.25, true)), "4.50141");
-  EXPECT_EQ(Format("%.5f", RiseDistanceLength(RiseDistanceMetres(1, 4.6), 0.25, false)), "1.37578");
-  EXPECT_EQ(Format("%.5f", RiseDistanceLength(RiseDistanceMetres(1, 4.6), 0.5, true)), "6.98895");
+  EXPECT_EQ(Format("%.5f", RiseDistanceLength(microstrip, 0.25, Units::Imperial)), "1.77221");
+  EXPECT_EQ(Format("%.5f", RiseDistanceLength(microstrip, 0.25, Units::Metric)), "4.50141");
+  EXPECT_EQ(Format("%.5f", RiseDistanceLength(RiseDistanceMetres(1, 4.6), 0.25, Units::Imperial)), "1.37578");
+  EXPECT_EQ(Format("%.5f", RiseDistanceLength(RiseDistanceMetres(1, 4.6), 0.5, Units::Metric)), "6.98895");
   EXPECT_EQ(Format("%.3f", PropagationSpeed(4.6)), "139778954.280");
   // In vacuum the rise distance of 1 ns is c x 1 ns.
   EXPECT_DOUBLE_EQ(RiseDistanceMetres(1, 1), 0.299792458);

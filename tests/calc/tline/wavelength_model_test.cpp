@@ -92,8 +92,8 @@ class WavelengthLength : public testing::TestWithParam<LengthCase> {};
 
 TEST_P(WavelengthLength, InInchesAndCentimetres) {
   const LengthCase& c = GetParam();
-  EXPECT_EQ(Format("%.5f", Wavelength(c.eeff, c.mhz, false) * c.fraction), c.inches);
-  EXPECT_EQ(Format("%.5f", Wavelength(c.eeff, c.mhz, true) * c.fraction), c.cm);
+  EXPECT_EQ(Format("%.5f", Wavelength(c.eeff, c.mhz, Units::Imperial) * c.fraction), c.inches);
+  EXPECT_EQ(Format("%.5f", Wavelength(c.eeff, c.mhz, Units::Metric) * c.fraction), c.cm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WavelengthLength,
@@ -106,19 +106,19 @@ INSTANTIATE_TEST_SUITE_P(Table, WavelengthLength,
                                          LengthCase{4, -100, 1, "-59.01426", "-149.89623"}));
 
 TEST(WavelengthLength, ScalesAsOneOverFrequencyAndRootPermittivity) {
-  EXPECT_DOUBLE_EQ(Wavelength(1, 100, true), 2 * Wavelength(1, 200, true));
-  EXPECT_DOUBLE_EQ(Wavelength(1, 100, false), 3 * Wavelength(9, 100, false));
-  EXPECT_DOUBLE_EQ(Wavelength(4, 100, true), 2.54 * Wavelength(4, 100, false));
-  EXPECT_EQ(WavelengthInAir(350, false), Wavelength(1, 350, false));
+  EXPECT_DOUBLE_EQ(Wavelength(1, 100, Units::Metric), 2 * Wavelength(1, 200, Units::Metric));
+  EXPECT_DOUBLE_EQ(Wavelength(1, 100, Units::Imperial), 3 * Wavelength(9, 100, Units::Imperial));
+  EXPECT_DOUBLE_EQ(Wavelength(4, 100, Units::Metric), 2.54 * Wavelength(4, 100, Units::Imperial));
+  EXPECT_EQ(WavelengthInAir(350, Units::Imperial), Wavelength(1, 350, Units::Imperial));
 }
 
 TEST(WavelengthLength, ZeroFrequencyOrPermittivityDividesByZero) {
-  EXPECT_THROW(Wavelength(4, 0, false), ZeroDivideError);
-  EXPECT_THROW(Wavelength(0, 100, true), ZeroDivideError);
+  EXPECT_THROW(Wavelength(4, 0, Units::Imperial), ZeroDivideError);
+  EXPECT_THROW(Wavelength(0, 100, Units::Metric), ZeroDivideError);
 }
 
 TEST(WavelengthLength, ANegativePermittivityGivesNoNumber) {
-  EXPECT_TRUE(std::isnan(Wavelength(-4, 100, false)));
+  EXPECT_TRUE(std::isnan(Wavelength(-4, 100, Units::Imperial)));
 }
 
 }  // namespace

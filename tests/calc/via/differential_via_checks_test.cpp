@@ -15,7 +15,7 @@ constexpr const char* kClearance = "Minimum gnd clearance can't be less than or 
 
 struct Case {
   double value, hole;
-  bool metric;
+  Units units;
   const char* text;  // nullptr: accepted
 };
 
@@ -32,23 +32,25 @@ void expectCase(const Case& c, const InputRule& rule, const char* message) {
 
 TEST(DifferentialViaChecks, Spacing) {
   const Case cases[] = {
-      {60, 10, false, nullptr},  {10.001, 10, false, nullptr}, {10, 10, false, "11"},
-      {8, 10, false, "11"},      {-5, 2.5, false, "3.5"},      {0.3, 0.254, true, nullptr},
-      {0.254, 0.254, true, "0.2794"}, {0.2, 0.254, true, "0.2794"},
+      {60, 10, Units::Imperial, nullptr},      {10.001, 10, Units::Imperial, nullptr},
+      {10, 10, Units::Imperial, "11"},         {8, 10, Units::Imperial, "11"},
+      {-5, 2.5, Units::Imperial, "3.5"},       {0.3, 0.254, Units::Metric, nullptr},
+      {0.254, 0.254, Units::Metric, "0.2794"}, {0.2, 0.254, Units::Metric, "0.2794"},
   };
   for (const Case& c : cases) {
-    const std::string text = DifferentialViaSpacingText(c.hole, c.metric);
+    const std::string text = DifferentialViaSpacingText(c.hole, c.units);
     expectCase(c, DifferentialViaSpacingRule(c.hole, text), kSpacing);
   }
 }
 
 TEST(DifferentialViaChecks, OpeningSides) {
   const Case cases[] = {
-      {40, 10, false, nullptr}, {10, 10, false, "12"},         {2, 10, false, "12"},
-      {1.1, 1, false, nullptr}, {0.254, 0.254, true, "0.3048"}, {1.016, 0.254, true, nullptr},
+      {40, 10, Units::Imperial, nullptr},      {10, 10, Units::Imperial, "12"},
+      {2, 10, Units::Imperial, "12"},          {1.1, 1, Units::Imperial, nullptr},
+      {0.254, 0.254, Units::Metric, "0.3048"}, {1.016, 0.254, Units::Metric, nullptr},
   };
   for (const Case& c : cases) {
-    const std::string text = DifferentialViaOpeningText(c.hole, c.metric);
+    const std::string text = DifferentialViaOpeningText(c.hole, c.units);
     expectCase(c, DifferentialViaOpeningRule(c.hole, text), kClearance);
   }
 }

@@ -17,7 +17,7 @@ namespace {
 
 struct Pair {
   double er, anisotropy, d, h, w, s, baud, zdp;
-  bool metric;
+  Units units;
   double zOdd, erEff, stub, loss;
 };
 
@@ -30,10 +30,10 @@ struct Pair {
 //   loss -1.0464524 dB.
 // 2.5 GBaud: the stub of the defaults / 2.5 = 121.67429.
 const Pair kPairs[] = {
-    {4.6, 18, 10, 40, 62, 60, 1, 100, false, 53.838455161, 7.625721182, 304.185721920, -0.654328735},
-    {4.6, 18, 0.254, 1.016, 1.575, 1.524, 1, 100, true, 53.839730577, 7.625359893, 7.726500371, -0.654542105},
-    {4.6, 0, 10, 40, 62, 60, 1, 100, false, 56.208997385, 6.996074478, 317.579217248, -1.046452364},
-    {4.6, 18, 10, 40, 62, 60, 2.5, 100, false, 53.838455161, 7.625721182, 121.674288768, -0.654328735},
+    {4.6, 18, 10, 40, 62, 60, 1, 100, Units::Imperial, 53.838455161, 7.625721182, 304.185721920, -0.654328735},
+    {4.6, 18, 0.254, 1.016, 1.575, 1.524, 1, 100, Units::Metric, 53.839730577, 7.625359893, 7.726500371, -0.654542105},
+    {4.6, 0, 10, 40, 62, 60, 1, 100, Units::Imperial, 56.208997385, 6.996074478, 317.579217248, -1.046452364},
+    {4.6, 18, 10, 40, 62, 60, 2.5, 100, Units::Imperial, 53.838455161, 7.625721182, 121.674288768, -0.654328735},
 };
 
 TEST(DifferentialViaModel, WorkedPairs) {
@@ -46,7 +46,7 @@ TEST(DifferentialViaModel, WorkedPairs) {
     const double tol = 1e-7;
     EXPECT_NEAR(zOdd, p.zOdd, tol) << p.d;
     EXPECT_NEAR(erEff, p.erEff, tol) << p.d;
-    EXPECT_NEAR(DifferentialViaMaxStubLength(erEff, p.baud, p.metric), p.stub, tol) << p.d;
+    EXPECT_NEAR(DifferentialViaMaxStubLength(erEff, p.baud, p.units), p.stub, tol) << p.d;
     EXPECT_NEAR(DifferentialViaInsertionLoss(p.zdp, 2 * zOdd), p.loss, tol) << p.d;
   }
 }
@@ -59,7 +59,8 @@ TEST(DifferentialViaModel, OnlyRatiosOfTheLengthsCount) {
                                                     DifferentialViaOpeningTerm(40 * 0.0254, 62 * 0.0254, 10 * 0.0254));
   EXPECT_NEAR(mils, mm, 1e-9);
   // The stub in mm is the one in mils converted.
-  EXPECT_NEAR(DifferentialViaMaxStubLength(7.6, 1, true), DifferentialViaMaxStubLength(7.6, 1, false) * 0.0254, 1e-9);
+  EXPECT_NEAR(DifferentialViaMaxStubLength(7.6, 1, Units::Metric),
+              DifferentialViaMaxStubLength(7.6, 1, Units::Imperial) * 0.0254, 1e-9);
 }
 
 TEST(DifferentialViaModel, WiderSpacingRaisesTheImpedance) {
@@ -103,7 +104,7 @@ TEST(DifferentialViaModel, GeometryWithoutRealValueIsNotANumber) {
   EXPECT_FALSE(std::signbit(zOdd));
   const double erEff = DifferentialViaEffectiveEr(erAvg, a, tight);
   EXPECT_NEAR(erEff, -117.92, 0.01);
-  EXPECT_TRUE(std::isnan(DifferentialViaMaxStubLength(erEff, 1, false)));
+  EXPECT_TRUE(std::isnan(DifferentialViaMaxStubLength(erEff, 1, Units::Imperial)));
   EXPECT_TRUE(std::isnan(DifferentialViaInsertionLoss(100, 2 * zOdd)));
   EXPECT_TRUE(std::isnan(DifferentialViaOpeningTerm(-30, 10, 10)));
 }
@@ -119,7 +120,7 @@ TEST(DifferentialViaModel, ExactZeroDivisorsRaise) {
   EXPECT_EQ(DifferentialViaOddModeImpedance(erAvg, touching, q), 0);
   const double erEff = DifferentialViaEffectiveEr(erAvg, touching, q);
   EXPECT_EQ(erEff, 0);
-  EXPECT_THROW(DifferentialViaMaxStubLength(erEff, 1, false), ZeroDivideError);
+  EXPECT_THROW(DifferentialViaMaxStubLength(erEff, 1, Units::Imperial), ZeroDivideError);
 
   const double a = DifferentialViaSpacingTerm(60, 10);
   const double flat = DifferentialViaOpeningTerm(10, 10, 10);
@@ -127,7 +128,7 @@ TEST(DifferentialViaModel, ExactZeroDivisorsRaise) {
   EXPECT_EQ(DifferentialViaOddModeImpedance(erAvg, a, flat), 0);
   EXPECT_THROW(DifferentialViaEffectiveEr(erAvg, a, flat), ZeroDivideError);
 
-  EXPECT_THROW(DifferentialViaMaxStubLength(7.6, 0, false), ZeroDivideError);
+  EXPECT_THROW(DifferentialViaMaxStubLength(7.6, 0, Units::Imperial), ZeroDivideError);
   EXPECT_THROW(DifferentialViaSpacingTerm(60, 0), ZeroDivideError);
 }
 

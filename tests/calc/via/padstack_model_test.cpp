@@ -16,7 +16,7 @@ namespace {
 
 struct SpokeRow {
   double hole;
-  bool metric;
+  Units units;
   bool comma;
   const char* text;
 };
@@ -24,19 +24,36 @@ struct SpokeRow {
 // Each band excludes its lower edge and includes its upper one.
 TEST(PadstackModel, SpokeWidthBandEdges) {
   const SpokeRow rows[] = {
-      {0, false, false, "6 mils"},          {14, false, false, "6 mils"},     {14.001, false, false, "8 mils"},
-      {22, false, false, "8 mils"},         {22.5, false, false, "10 mils"},  {32, false, true, "10 mils"},
-      {45, false, false, "10 mils"},        {45.01, false, false, "15 mils"}, {65, false, false, "15 mils"},
-      {65.5, false, false, "20 mils"},      {124, false, false, "20 mils"},   {124.0001, false, false, "25 mils"},
-      {125, false, false, "25 mils"},       {0.3556, true, false, "0.1524 mm"}, {0.3557, true, false, "0.2032 mm"},
-      {0.5588, true, false, "0.2032 mm"},   {0.8128, true, false, "0.254 mm"}, {0.8128, true, true, "0,254 mm"},
-      {1.143, true, false, "0.254 mm"},     {1.2, true, false, "0.381 mm"},   {1.651, true, true, "0,381 mm"},
-      {3.1496, true, false, "0.508 mm"},    {3.15, true, false, "0.635 mm"},  {6.35, true, true, "0,635 mm"},
+      {0, Units::Imperial, false, "6 mils"},
+      {14, Units::Imperial, false, "6 mils"},
+      {14.001, Units::Imperial, false, "8 mils"},
+      {22, Units::Imperial, false, "8 mils"},
+      {22.5, Units::Imperial, false, "10 mils"},
+      {32, Units::Imperial, true, "10 mils"},
+      {45, Units::Imperial, false, "10 mils"},
+      {45.01, Units::Imperial, false, "15 mils"},
+      {65, Units::Imperial, false, "15 mils"},
+      {65.5, Units::Imperial, false, "20 mils"},
+      {124, Units::Imperial, false, "20 mils"},
+      {124.0001, Units::Imperial, false, "25 mils"},
+      {125, Units::Imperial, false, "25 mils"},
+      {0.3556, Units::Metric, false, "0.1524 mm"},
+      {0.3557, Units::Metric, false, "0.2032 mm"},
+      {0.5588, Units::Metric, false, "0.2032 mm"},
+      {0.8128, Units::Metric, false, "0.254 mm"},
+      {0.8128, Units::Metric, true, "0,254 mm"},
+      {1.143, Units::Metric, false, "0.254 mm"},
+      {1.2, Units::Metric, false, "0.381 mm"},
+      {1.651, Units::Metric, true, "0,381 mm"},
+      {3.1496, Units::Metric, false, "0.508 mm"},
+      {3.15, Units::Metric, false, "0.635 mm"},
+      {6.35, Units::Metric, true, "0,635 mm"},
       // 14 mils converted to mm is 0.35559999999999997, just inside the first band.
-      {14 * 0.0254, true, false, "0.1524 mm"},
+      {14 * 0.0254, Units::Metric, false, "0.1524 mm"},
   };
   for (const auto& r : rows)
-    EXPECT_EQ(SpokeWidthText(r.hole, r.metric, r.comma), r.text) << r.hole << (r.metric ? " mm" : " mils");
+    EXPECT_EQ(SpokeWidthText(r.hole, r.units, r.comma), r.text)
+        << r.hole << (r.units == Units::Metric ? " mm" : " mils");
 }
 
 TEST(PadstackModel, PadsAndThermalRelief) {
@@ -78,7 +95,7 @@ TEST(PadstackModel, WidestConductorBetweenLands) {
 
 struct DrillRow {
   double a, b;
-  bool metric;
+  Units units;
   double min, max;
 };
 
@@ -86,15 +103,15 @@ struct DrillRow {
 // Metric c + 0.0508 and c + 0.2794 to whole micrometres, halves to even.
 TEST(PadstackModel, SuggestedDrillsRoundHalvesToEven) {
   const DrillRow rows[] = {
-      {100, 100, false, 143, 152},        // c = 141.4214: 143.42 -> 143, 152.42 -> 152
-      {40.5, 0, false, 42, 52},           // 42.5 -> 42 (even), 51.5 -> 52 (even)
-      {41.5, 0, false, 44, 52},           // 43.5 -> 44 (even), 52.5 -> 52 (even)
-      {2.54, 2.54, true, 3.643, 3.872},   // c = 3.592102: 3.642902 -> 3.643, 3.871502 -> 3.872
-      {0.0007, 0, true, 0.052, 0.280},    // 0.0515 -> 0.052 (even), 0.2801 -> 0.280
-      {0.0017, 0, true, 0.052, 0.281},    // 0.0525 -> 0.052 (even), 0.2811 -> 0.281
+      {100, 100, Units::Imperial, 143, 152},      // c = 141.4214: 143.42 -> 143, 152.42 -> 152
+      {40.5, 0, Units::Imperial, 42, 52},         // 42.5 -> 42 (even), 51.5 -> 52 (even)
+      {41.5, 0, Units::Imperial, 44, 52},         // 43.5 -> 44 (even), 52.5 -> 52 (even)
+      {2.54, 2.54, Units::Metric, 3.643, 3.872},  // c = 3.592102: 3.642902 -> 3.643, 3.871502 -> 3.872
+      {0.0007, 0, Units::Metric, 0.052, 0.280},   // 0.0515 -> 0.052 (even), 0.2801 -> 0.280
+      {0.0017, 0, Units::Metric, 0.052, 0.281},   // 0.0525 -> 0.052 (even), 0.2811 -> 0.281
   };
   for (const auto& r : rows) {
-    const DrillRange drills = SuggestedDrills(CornerDistance(r.a, r.b), r.metric);
+    const DrillRange drills = SuggestedDrills(CornerDistance(r.a, r.b), r.units);
     EXPECT_DOUBLE_EQ(drills.min, r.min) << r.a << ", " << r.b;
     EXPECT_DOUBLE_EQ(drills.max, r.max) << r.a << ", " << r.b;
   }
@@ -117,10 +134,10 @@ TEST(PadstackModel, PadAndThermalDiametersRaiseOnOverflow) {
 TEST(PadstackModel, HolePresetsAreFixedNonPlatedHolesExceptCustom) {
   const auto& presets = HoleTypePresets();
   EXPECT_STREQ(presets[0].caption, "Custom");
-  EXPECT_EQ(presets[0].padStyle, 0);
+  EXPECT_EQ(presets[0].padStyle, kPlatedPad);
   EXPECT_TRUE(presets[0].editable);
   for (size_t row = 1; row < presets.size(); ++row) {
-    EXPECT_EQ(presets[row].padStyle, 1) << row;
+    EXPECT_EQ(presets[row].padStyle, kNonPlatedPad) << row;
     EXPECT_FALSE(presets[row].editable) << row;
   }
   // Each Metric hole is its Imperial hole x 0.0254.
@@ -129,9 +146,9 @@ TEST(PadstackModel, HolePresetsAreFixedNonPlatedHolesExceptCustom) {
 }
 
 TEST(PadstackModel, LengthsChangeUnitsThroughTheInch) {
-  EXPECT_DOUBLE_EQ(LengthInUnits(12, false, true), 0.3048);
-  EXPECT_DOUBLE_EQ(LengthInUnits(0.3048, true, false), 12);
-  EXPECT_DOUBLE_EQ(LengthInUnits(7, true, true), 7);
+  EXPECT_DOUBLE_EQ(LengthInUnits(12, Units::Imperial, Units::Metric), 0.3048);
+  EXPECT_DOUBLE_EQ(LengthInUnits(0.3048, Units::Metric, Units::Imperial), 12);
+  EXPECT_DOUBLE_EQ(LengthInUnits(7, Units::Metric, Units::Metric), 7);
 }
 
 TEST(BgaLandTable, RowsAndDecimalForms) {

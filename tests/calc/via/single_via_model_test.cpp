@@ -33,8 +33,8 @@ TEST(SingleViaModel, Parasitics) {
   const double z = ViaImpedance(l, c);
   EXPECT_NEAR(z, 57.4283, 1e-3);
   EXPECT_NEAR(ViaStepResponse(c, z), 2.2 * c * z / 2, 1e-12);
-  EXPECT_DOUBLE_EQ(ViaInches(62, false), 0.062);
-  EXPECT_DOUBLE_EQ(ViaInches(1.5748, true), 0.062);
+  EXPECT_DOUBLE_EQ(ViaInches(62, Units::Imperial), 0.062);
+  EXPECT_DOUBLE_EQ(ViaInches(1.5748, Units::Metric), 0.062);
 }
 
 // An opening inside the pad gives no negative capacitance; a short fat via

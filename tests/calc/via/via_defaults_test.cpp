@@ -11,13 +11,14 @@ namespace {
 
 struct DefaultsCase {
   int layerSet;
-  bool metric;
+  Units units;
   const char* mode;  // caption of Label165
   std::optional<ViaDefaultTexts> expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const DefaultsCase& c) {
-  return os << "set " << c.layerSet << (c.metric ? " metric" : " imperial") << " mode '" << c.mode << "'";
+  return os << "set " << c.layerSet << (c.units == Units::Metric ? " metric" : " imperial") << " mode '" << c.mode
+            << "'";
 }
 
 class ViaDefaultsTable : public ::testing::TestWithParam<DefaultsCase> {};
@@ -25,27 +26,27 @@ class ViaDefaultsTable : public ::testing::TestWithParam<DefaultsCase> {};
 // Expected texts: the layer-set defaults sheet (height, hole, plating).
 TEST_P(ViaDefaultsTable, GivesTheTextsOfTheSheet) {
   const auto& c = GetParam();
-  EXPECT_EQ(ViaDefaults(c.layerSet, c.metric, DecimalModeOf(c.mode)), c.expected);
+  EXPECT_EQ(ViaDefaults(c.layerSet, c.units, DecimalModeOf(c.mode)), c.expected);
 }
 
 const ViaDefaultsTable::ParamType kCases[] = {
     // Whole mils are written in every decimal mode, even before the mode is known.
-    {0, false, "0", ViaDefaultTexts{"62", "10", "1"}},
-    {1, false, "1", ViaDefaultTexts{"62", "10", "1"}},
-    {1, false, "Label165", ViaDefaultTexts{"62", "10", "1"}},
-    {0, false, "", ViaDefaultTexts{"62", "10", "1"}},
-    {0, true, "0", ViaDefaultTexts{"1.575", "0.254", "0.0254"}},
-    {1, true, "1", ViaDefaultTexts{"1,575", "0,254", "0,0254"}},
-    {1, true, "Label165", std::nullopt},
-    {2, false, "0", ViaDefaultTexts{"5", "5", "0.7"}},
-    {2, false, "1", ViaDefaultTexts{"5", "5", "0,7"}},
-    {2, false, "2", std::nullopt},
-    {2, true, "0", ViaDefaultTexts{"0.127", "0.127", "0.01778"}},
-    {2, true, "1", ViaDefaultTexts{"0,127", "0,127", "0,01778"}},
-    {2, true, " 1", std::nullopt},
+    {0, Units::Imperial, "0", ViaDefaultTexts{"62", "10", "1"}},
+    {1, Units::Imperial, "1", ViaDefaultTexts{"62", "10", "1"}},
+    {1, Units::Imperial, "Label165", ViaDefaultTexts{"62", "10", "1"}},
+    {0, Units::Imperial, "", ViaDefaultTexts{"62", "10", "1"}},
+    {0, Units::Metric, "0", ViaDefaultTexts{"1.575", "0.254", "0.0254"}},
+    {1, Units::Metric, "1", ViaDefaultTexts{"1,575", "0,254", "0,0254"}},
+    {1, Units::Metric, "Label165", std::nullopt},
+    {2, Units::Imperial, "0", ViaDefaultTexts{"5", "5", "0.7"}},
+    {2, Units::Imperial, "1", ViaDefaultTexts{"5", "5", "0,7"}},
+    {2, Units::Imperial, "2", std::nullopt},
+    {2, Units::Metric, "0", ViaDefaultTexts{"0.127", "0.127", "0.01778"}},
+    {2, Units::Metric, "1", ViaDefaultTexts{"0,127", "0,127", "0,01778"}},
+    {2, Units::Metric, " 1", std::nullopt},
     // No item selected, or an item the radio never holds.
-    {-1, false, "0", std::nullopt},
-    {3, true, "0", std::nullopt},
+    {-1, Units::Imperial, "0", std::nullopt},
+    {3, Units::Metric, "0", std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheet, ViaDefaultsTable, ::testing::ValuesIn(kCases));

@@ -34,11 +34,11 @@ constexpr std::array<AsymFormula, 3> kFormulas = {
 void SolveAsymStriplineBlock(ImpedanceSolve& s) {
   WorkingValues& v = s.v;
   // An inner conductor: base copper only. The formulas take mils.
-  const double t = s.metric ? MmToMils(v.BaseCopperThickness) : v.BaseCopperThickness;
+  const double t = s.units == Units::Metric ? MmToMils(v.BaseCopperThickness) : v.BaseCopperThickness;
   v.TotalCopperThickness = t;
-  WriteCopperText(s, s.metric ? MilsToMm(t) : t);
+  WriteCopperText(s, s.units == Units::Metric ? MilsToMm(t) : t);
 
-  const auto mils = [&s](double length) { return s.metric ? MmToMils(length) : length; };
+  const auto mils = [&s](double length) { return s.units == Units::Metric ? MmToMils(length) : length; };
   const double w = mils(ParseLocaleFloat(s.c.width.text()));
   v.ConductorWidth = w;
   const double h1 = mils(ParseLocaleFloat(s.c.height.text()));

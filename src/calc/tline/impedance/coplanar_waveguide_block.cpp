@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/text_colors.h"
 #include "calc/tline/coplanar_waveguide_model.h"
 #include "calc/tline/impedance/impedance_blocks.h"
 #include "calc/tline/impedance/impedance_output.h"
@@ -36,11 +37,11 @@ void SolveCoplanarWaveguideBlock(ImpedanceSolve& s) {
 
   // The texts are those of the stored default copper, whatever T is.
   WriteRestriction(s, s.c.restriction1, "0.1 < W/H < 2.0");
-  WriteRestriction(s, s.c.restriction2, s.metric ? "T = 53um" : "T = 2.10mils");
+  WriteRestriction(s, s.c.restriction2, s.units == Units::Metric ? "T = 53um" : "T = 2.10mils");
 
   // Only the colour warns here; both bounds lie outside the fit.
   const double ratio = CheckNumber(Div(w, h));
-  s.c.widthRow.setFontColor(0.1 < ratio && ratio < 2.0 ? colors::Black : colors::Red);
+  s.c.widthRow.setFontColor(0.1 < ratio && ratio < 2.0 ? text_colors::Plain : text_colors::Warning);
   s.page.show(s.c.widthRow, "%.3f", ratio);
 }
 

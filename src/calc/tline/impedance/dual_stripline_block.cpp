@@ -16,7 +16,7 @@ constexpr std::string_view kSpacingMessage = "Conductor spacing cannot be less t
 void SolveDualStriplineBlock(ImpedanceSolve& s) {
   WorkingValues& v = s.v;
   // An inner conductor: base copper only. The formula takes mils.
-  const auto mils = [&s](double length) { return s.metric ? MmToMils(length) : length; };
+  const auto mils = [&s](double length) { return s.units == Units::Metric ? MmToMils(length) : length; };
   WriteCopperText(s, v.BaseCopperThickness);
   const double t = mils(v.BaseCopperThickness);
   v.TotalCopperThickness = t;

@@ -20,7 +20,9 @@ void SolveEmbeddedMicrostripBlock(ImpedanceSolve& s) {
   // An inner conductor: base copper only. The formula takes inches.
   const double t = v.BaseCopperThickness;
   WriteCopperText(s, t);
-  const auto inches = [&s](double length) { return s.metric ? MmToInches(length) : MilsToInches(length); };
+  const auto inches = [&s](double length) {
+    return s.units == Units::Metric ? MmToInches(length) : MilsToInches(length);
+  };
   v.TotalCopperThickness = inches(t);
 
   const double w = ParseLocaleFloat(s.c.width.text());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/text_colors.h"
 #include "calc/conductor/total_copper_text.h"
 #include "platform/unit_factors.h"
 #include "platform/checked_math.h"
@@ -25,14 +26,14 @@ void WriteGuarded(ImpedanceSolve& s, Edit& field, double value, std::string_view
 }
 
 void WriteRow(ImpedanceSolve& s, Label& row, bool inRange, const std::string& value) {
-  row.setFontColor(inRange ? colors::Black : colors::Red);
+  row.setFontColor(inRange ? text_colors::Plain : text_colors::Warning);
   s.page.showFormatted(row, inRange ? value : Format("%s Warning!", value));
 }
 
 }  // namespace
 
 void WriteCopperText(ImpedanceSolve& s, double thickness) {
-  ShowTotalCopper(s.page, s.c.totalCopper, thickness, s.metric);
+  ShowTotalCopper(s.page, s.c.totalCopper, thickness, s.units);
 }
 
 void WriteImpedanceResults(ImpedanceSolve& s, double zo, std::string_view zoFormat, double tpdPerInch,
@@ -40,12 +41,12 @@ void WriteImpedanceResults(ImpedanceSolve& s, double zo, std::string_view zoForm
   s.v.CharacteristicImpedance = zo;
   s.page.show(s.c.zo, zoFormat, zo);
 
-  const double tpd = s.metric ? Div(tpdPerInch, kCmPerInch) : tpdPerInch;
-  WriteGuarded(s, s.c.tpd, tpd, s.metric ? "%.4f ps/cm" : "%.4f ps/in", guard);
+  const double tpd = s.units == Units::Metric ? Div(tpdPerInch, kCmPerInch) : tpdPerInch;
+  WriteGuarded(s, s.c.tpd, tpd, s.units == Units::Metric ? "%.4f ps/cm" : "%.4f ps/in", guard);
   const double co = Div(tpd, zo);
-  WriteGuarded(s, s.c.co, co, s.metric ? "%.4f pF/cm" : "%.4f pF/in", guard);
+  WriteGuarded(s, s.c.co, co, s.units == Units::Metric ? "%.4f pF/cm" : "%.4f pF/in", guard);
   const double lo = Mul(Mul(zo, zo), co) / 1000;
-  WriteGuarded(s, s.c.lo, lo, s.metric ? "%.4f nH/cm" : "%.4f nH/in", guard);
+  WriteGuarded(s, s.c.lo, lo, s.units == Units::Metric ? "%.4f nH/cm" : "%.4f nH/in", guard);
 }
 
 void WriteRestriction(ImpedanceSolve& s, Label& line, std::string_view text) {

@@ -7,6 +7,7 @@
 #include "app/page_context.h"
 #include "app/working_values.h"
 #include "calc/tline/impedance/impedance_controls.h"
+#include "platform/units.h"
 
 namespace cq {
 
@@ -14,7 +15,7 @@ struct ImpedanceSolve {
   const PageContext& page;
   ImpedanceControls& c;
   WorkingValues& v;
-  bool metric;
+  Units units;
   Control* sender;
 };
 

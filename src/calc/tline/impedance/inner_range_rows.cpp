@@ -19,14 +19,14 @@ constexpr double kHighMm = 0.3811;
 }  // namespace
 
 void WriteInnerRanges(ImpedanceSolve& s, std::string_view heightName, double w, double h, double zo) {
-  const std::string_view bounds = s.metric ? "0.127mm < %s < 0.381mm" : "5mils < %s < 15mils";
+  const std::string_view bounds = s.units == Units::Metric ? "0.127mm < %s < 0.381mm" : "5mils < %s < 15mils";
   const auto line = [bounds](std::string_view name) { return Format(bounds, name); };
   WriteRestriction(s, s.c.restriction1, line("(W)"));
   WriteRestriction(s, s.c.restriction2, line(heightName));
   WriteRestriction(s, s.c.restriction3, "40< Ohms < 90");
 
-  const double lo = s.metric ? kLowMm : kLowMils;
-  const double hi = s.metric ? kHighMm : kHighMils;
+  const double lo = s.units == Units::Metric ? kLowMm : kLowMils;
+  const double hi = s.units == Units::Metric ? kHighMm : kHighMils;
   s.c.widthRowCaption.setCaption("(W) = ");
   WriteRangeRow(s, s.c.widthRow, w, lo, hi);
   s.c.heightRowCaption.setCaption("(H) = ");

@@ -17,7 +17,7 @@ void SolveMicrostripBlock(ImpedanceSolve& s) {
   v.ConductorHeight = ParseLocaleFloat(s.c.height.text());
 
   // The model works in mm and GHz whatever the unit system.
-  const auto toMm = [&s](double length) { return s.metric ? length : CheckedMilsToMm(length); };
+  const auto toMm = [&s](double length) { return s.units == Units::Metric ? length : CheckedMilsToMm(length); };
   const double ghz = ParseLocaleFloat(s.c.frequency.text()) / 1000;
   const MicrostripDispersion m = MicrostripDispersionModel(toMm(v.ConductorWidth), toMm(v.ConductorHeight),
                                                            toMm(v.TotalCopperThickness), v.SubstrateEr, ghz);

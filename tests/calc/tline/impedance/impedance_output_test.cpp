@@ -16,8 +16,8 @@ namespace cq::test {
 namespace {
 
 struct Writers {
-  explicit Writers(bool comma, bool metric = false)
-      : t(DecimalStart(comma)), page(t.main()), controls(t.form()), s{page, controls, t.main().values, metric, nullptr} {
+  explicit Writers(bool comma, Units units = Units::Imperial)
+      : t(DecimalStart(comma)), page(t.main()), controls(t.form()), s{page, controls, t.main().values, units, nullptr} {
     OpenCalculator(t, "RFImpedances1");
   }
   TestProgram t;
@@ -90,7 +90,7 @@ TEST(ImpedanceResults, TheGuardWritesErrorForValuesNotAboveZero) {
 
 // Metric: Tpd per inch / 2.54 per cm (by hand: 181.7685 / 2.54 = 71.5624).
 TEST(ImpedanceResults, MetricGivesPerCentimetre) {
-  Writers w(true, true);
+  Writers w(true, Units::Metric);
   WriteImpedanceResults(w.s, 56.42, "%.3f Ohms", 181.7685, ResultGuard::ErrorIfNotPositive);
   ExpectTexts(w.t, {{"Edit70", "56,420 Ohms"}, {"Edit77", "71,5624 ps/cm"}});
 }
