@@ -27,7 +27,7 @@ QString sheetResource(const std::string& path) {
 }
 
 // The group frames every style shares, then each carried style's own rules
-// for the windows marked with its name.
+// for the widgets marked with its name.
 const QString& programSheet() {
   static const QString sheet = [] {
     QString all = sheetResource("styles/group-frames.qss");
@@ -111,8 +111,8 @@ void QtStyles::applyCarriedStyle(const QString& name) {
 }
 
 void QtStyles::useSheetOf(const QString& name) {
-  MarkWindowsWith(name);
-  // The sheet is set once; after that only the windows' mark changes. Each
+  MarkWidgetsWith(name);
+  // The sheet is set once; after that only the widgets' mark changes. Each
   // view's own sheets and fonts follow the active theme set before.
   const bool setNow = qApp->styleSheet() != programSheet();
   if (setNow) qApp->setStyleSheet(programSheet());

@@ -16,9 +16,9 @@ constexpr const char* kMark = "colourStyle";
 
 QString markSelector(const QString& style) { return QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(kMark), style); }
 
-// A window made after the switch takes the mark before anything inside it
-// is styled: when its first child comes, or when it is polished itself. A
-// widget left waiting by a switch is restyled as it is shown.
+// A widget made after the switch takes the mark as it is polished, before
+// its style sheet rules are worked out. A widget left waiting by a switch
+// is restyled as it is shown.
 class WindowMarker : public QObject {
  public:
   QString style;
@@ -29,9 +29,8 @@ class WindowMarker : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::ChildAdded:
       case QEvent::Polish:
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) mark(*w);
+        if (auto* w = qobject_cast<QWidget*>(watched)) mark(*w);
         break;
       case QEvent::Show:
         if (!waiting.empty() && waiting.erase(watched))
@@ -104,9 +103,9 @@ QString ScopedSheet(const QString& sheet, const QString& style) {
     QStringList selectors;
     for (QString selector : rule.left(open).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
       selector = selector.trimmed();
-      // Inside a marked window, and the marked window itself: both forms
-      // weigh the same, so the rules keep their order of precedence.
-      selectors << QStringLiteral("*%1 %2").arg(mark, selector);
+      // Every widget carries the mark: its first type needs it, which Qt
+      // reads off the widget itself instead of walking up its parents. Each
+      // rule gains the same weight, so the rules keep their precedence.
       const qsizetype typeEnd = leadingType.match(selector).capturedLength();
       selectors << selector.left(typeEnd) + mark + selector.mid(typeEnd);
     }
@@ -116,10 +115,10 @@ QString ScopedSheet(const QString& sheet, const QString& style) {
   return scoped;
 }
 
-void MarkWindowsWith(const QString& style) {
+void MarkWidgetsWith(const QString& style) {
   WindowMarker& m = marker();
   m.style = style;
-  for (QWidget* w : QApplication::topLevelWidgets()) m.mark(*w);
+  for (QWidget* w : QApplication::allWidgets()) m.mark(*w);
 }
 
 void RestyleAllWidgets(OwnLook ownLook, bool rulesRestyled) {

@@ -1,6 +1,6 @@
 #pragma once
 // One application style sheet for every colour style: each style's rules
-// apply under windows marked with that style's name. A switch then changes
+// apply to widgets marked with that style's name. A switch then changes
 // only the mark and restyles each widget once, where a new application sheet
 // restyles every widget once for itself and again for each of its parents.
 #include <QString>
@@ -9,12 +9,12 @@ class QWidget;
 
 namespace cq::ui {
 
-// The rules of a style's sheet made to apply only to the windows marked
-// with its name (and to everything inside them).
+// The rules of a style's sheet made to apply only to the widgets marked
+// with its name.
 QString ScopedSheet(const QString& sheet, const QString& style);
 
-// Marks every window, open or still to come, with the style's name.
-void MarkWindowsWith(const QString& style);
+// Marks every widget, made or still to come, with the style's name.
+void MarkWidgetsWith(const QString& style);
 
 // A widget's own look beyond the application sheet (a sheet and a font of
 // its own), brought up to the active style as the widget is restyled. True
