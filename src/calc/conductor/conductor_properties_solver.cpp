@@ -206,7 +206,7 @@ void ConductorPropertiesSolver::SolveConductorProperties(Control* sender) {
   v_.boardFactor = BoardThicknessModifier(v_.pcbThickness, units);
   readPlane(units);
   if (c_->layer.itemIndex() == kInternalLayer) w.PlatingThickness = 0;
-  w.TotalCopperThickness = Add(w.PlatingThickness, w.BaseCopperThickness);
+  w.TotalCopperThickness = OuterCopperThickness(w.BaseCopperThickness, w.PlatingThickness);
   v_.halfThickness = w.TotalCopperThickness / 2;
   if (units == Units::Imperial) writeCopperThickness(Units::Imperial);
 
