@@ -55,18 +55,15 @@ QColor StrokeColor(const QColor& text, const QColor& background, double cover);
 QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast = kMinTextContrast,
                   double strokeCover = kBoldStrokeCover);
 
-// What the active style draws text on: window, fields, read-only fields.
-std::vector<QColor> StyleTextBackgrounds();
+// What a style draws text on: window, fields, read-only fields.
 std::vector<QColor> StyleTextBackgrounds(const QPalette& palette);
 
 // Text colour to draw for a model font colour over the style's own
 // backgrounds: the model colour made readable on them (navy results and red
 // warnings lightened on a dark style, darkened where a light one is too
 // pale for them), and black on a dark style the style's own text colour.
-// Invalid means "the style's own colour".
-// The strokes of the cover given (a bold text's by default).
-QColor ReadableTextColor(Color font, const Theme& theme, double strokeCover = kBoldStrokeCover);
-// The same over the backgrounds of the palette given.
+// Invalid means "the style's own colour". The backgrounds are the
+// palette's, the strokes of the cover given (a bold text's by default).
 QColor ReadableTextColor(Color font, const Theme& theme, const QPalette& palette,
                          double strokeCover = kBoldStrokeCover);
 
