@@ -23,7 +23,7 @@ BENCHMARK(CreateAllWindows)->Unit(benchmark::kMillisecond);
 void StartUpToFirstIdle(benchmark::State& state) {
   for (auto _ : state) {
     TestProgram p;
-    benchmark::DoNotOptimize(p.main().CurrentCalculator);
+    benchmark::DoNotOptimize(p.main().currentCalculator());
   }
 }
 BENCHMARK(StartUpToFirstIdle)->Unit(benchmark::kMillisecond);
@@ -35,7 +35,7 @@ void ActivateEachCalculator(benchmark::State& state) {
   for (auto _ : state) p.chooseMenu(item);
   state.SetLabel(std::string(Calculator(calculator).tabCaption));
 }
-BENCHMARK(ActivateEachCalculator)->DenseRange(0, 18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ActivateEachCalculator)->DenseRange(0, kCalculatorCount - 1)->Unit(benchmark::kMicrosecond);
 
 // One solve of a calculator's page with its default inputs, pre-solve steps
 // included.

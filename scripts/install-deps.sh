@@ -7,7 +7,9 @@ packages=(build-essential cmake ninja-build pkg-config
           locales fonts-dejavu-core fonts-dejavu-extra
           # The checks of an install and of the licence document, and the
           # Debian package's dependencies (CPack reads the binary with file).
-          desktop-file-utils appstream poppler-utils file)
+          desktop-file-utils appstream poppler-utils file
+          # The windows under a real window manager on a virtual display.
+          xvfb openbox xdotool x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

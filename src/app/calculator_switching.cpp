@@ -13,7 +13,6 @@ namespace cq {
 
 namespace {
 
-using Id = CalculatorId;
 using Group = std::vector<Control*>;
 
 Group Bind(Form& f, std::initializer_list<const char*> names) {
@@ -33,10 +32,6 @@ std::vector<GroupBox*> PageBoxes(Form& f) {
   return pages;
 }
 
-void setShown(const Group& group, bool shown) {
-  for (Control* c : group) c->setVisible(shown);
-}
-
 }  // namespace
 
 // Every control the contract touches, found when the window is built.
@@ -46,19 +41,6 @@ struct CalculatorSwitching::Controls {
   RadioGroup& layer = f.radio("RadioGroup3");
   RadioGroup& plane = f.radio("RadioGroup5");
   Button& solve = f.button("Button1");
-  Group differentialRows = Bind(f, {"Label395", "Label397", "Label396", "Label398", "Label400", "Label403"});
-  Group viaRows = Bind(f, {"Label349", "Label350"});
-  Group ohmsLawRows = Bind(f, {"Label319", "Label320"});
-  Group temperatureRows = Bind(f, {"Label23", "Label24", "Label26", "Label27", "Label28"});
-  Label& temperatureCaption = f.label("Label23");
-  Label& copperCaption = f.label("Label55");
-  Label& copperThickness = f.label("Label56");
-  Label& thermal = f.label("Label110");
-  Label& thermalCount = f.label("Label285");
-  Label& voltageDrop = f.label("Label72");
-  Label& seriesCurrent = f.label("Label320");
-  Label& riseTemperature = f.label("Label27");
-  Label& ambientTemperature = f.label("Label28");
   Group base = Bind(f, {"RadioGroup4"});
   Group plate = Bind(f, {"RadioGroup1"});
   Group layerGroup = Bind(f, {"RadioGroup3"});
@@ -81,14 +63,15 @@ CalculatorSwitching::CalculatorSwitching(MainWindow& main) : main_(main) {}
 void CalculatorSwitching::registerHandlers(HandlerRegistry& handlers) {
   for (const auto& c : Calculators()) {
     const auto id = static_cast<CalculatorId>(c.index);
-    handlers.add(std::string(c.activationHandler), [this, id](Control* sender) { Activate(id, sender); });
+    handlers.add(std::string(c.activationHandler), [this, id](Control* sender) { activate(id, sender); });
   }
-  main_.setActivation([this](CalculatorId id, Control* sender) { Activate(id, sender); });
+  main_.setSwitch(*this);
   handlers.add("TForm1.TabControl1Change", this, &CalculatorSwitching::TabControl1Change);
 }
 
 void CalculatorSwitching::attach(Form& form) {
   c_.bind(form);
+  information_.bind(form);
   // The description stacks every page; a start whose settings fail before
   // any activation would leave them drawn over each other. Until then the
   // window shows the page of the selected tab alone.
@@ -98,19 +81,9 @@ void CalculatorSwitching::attach(Form& form) {
 void CalculatorSwitching::TabControl1Change(Control* sender) {
   for (CalculatorId k : kTabChangeOrder)
     if (c_->tabs.tabIndex() == Index(k)) {
-      if (k == Id::DifferentialPairs) c_->layer.clearItems();
-      Activate(k, sender);
+      if (Calculator(Index(k)).layer.emptiedByTabChange) c_->layer.clearItems();
+      activate(k, sender);
     }
-}
-
-void CalculatorSwitching::showInformationRows(CalculatorId k) {
-  setShown(c_->differentialRows, k == Id::DifferentialPairs);
-  setShown(c_->viaRows, k == Id::ViaProperties);
-  setShown(c_->ohmsLawRows, k == Id::OhmsLaw);
-  setShown(c_->temperatureRows, k != Id::DifferentialPairs && k != Id::OhmsLaw);
-  if (k != Id::OhmsLaw)
-    c_->copperCaption.setCaption(k == Id::ViaProperties ? "Power Dissipation (dBm)" : "Total Copper Thickness");
-  c_->temperatureCaption.setCaption(k == Id::ViaProperties ? "Via Temperature" : "Conductor Temperature");
 }
 
 void CalculatorSwitching::applyOptions(const CalculatorInfo& c) {
@@ -140,21 +113,38 @@ void CalculatorSwitching::showOnlyPage(const CalculatorInfo& c) {
   c_->pages[static_cast<size_t>(c.index)]->setVisible(true);
 }
 
-void CalculatorSwitching::refillLayerRadio(const CalculatorInfo& c, bool withTemperatureNA) {
+void CalculatorSwitching::placeLayerRadio(const CalculatorInfo& c) {
+  auto& layer = c_->layer;
+  layer.setCaption(std::string(c.layer.caption));
+  layer.setHeight(c.layer.tall ? 169 : 81);
+  layer.setTop(c.layer.tall ? 336 : 424);
+}
+
+void CalculatorSwitching::refillLayerRadio(const CalculatorInfo& c) {
   auto& layer = c_->layer;
   layer.clearItems();
   for (auto item : c.layer.items) layer.addItem(std::string(item));
-  // Selecting in the emptied radio always runs its click handler, which solves.
+  // Selecting in the emptied radio always runs its click handler, which
+  // solves; that solve's temperature step may have written the conductor
+  // temperature of the tab.
   if (c.layer.selected >= 0) layer.setItemIndex(c.layer.selected);
-  if (withTemperatureNA) {
-    c_->riseTemperature.setCaption("N/A");
-    c_->ambientTemperature.setCaption("N/A");
-  }
+  if (!Writes(c.information.written, Written::ConductorTemperature)) information_->clearConductorTemperature();
 }
 
 const PlaneSelection* CalculatorSwitching::ownPlaneSelection(CalculatorId k) const {
   const CalculatorPage* page = main_.page(k);
   return page != nullptr ? page->planeSelection() : nullptr;
+}
+
+void CalculatorSwitching::labelPlaneRadio(CalculatorId k) {
+  auto& plane = c_->plane;
+  if (const PlaneSelection* own = ownPlaneSelection(k)) {
+    plane.setCaption(std::string(own->caption));
+    plane.setHint(std::string(own->hint));
+  } else {
+    plane.setCaption(" Plane Thickness ");
+    plane.setHint("Select between a 1oz and a 2oz plane.");
+  }
 }
 
 void CalculatorSwitching::refillPlaneRadio(CalculatorId k, bool comma) {
@@ -173,39 +163,16 @@ void CalculatorSwitching::writeProgramSetting(int k) {
   WriteSetting(main_.app().services().settings, "Program", programValue_, Format("%i", k));
 }
 
-void CalculatorSwitching::Activate(CalculatorId k, Control* sender) {
+void CalculatorSwitching::activate(CalculatorId k, Control* sender) {
   const CalculatorInfo& c = Calculator(Index(k));
+  active_ = k;
 
-  main_.CurrentCalculator = Index(k);
-
-  auto& plane = c_->plane;
-  if (const PlaneSelection* own = ownPlaneSelection(k)) {
-    plane.setCaption(std::string(own->caption));
-    plane.setHint(std::string(own->hint));
-  } else {
-    plane.setCaption(" Plane Thickness ");
-    plane.setHint("Select between a 1oz and a 2oz plane.");
-  }
-  showInformationRows(k);
-
-  auto& layer = c_->layer;
-  layer.setCaption(std::string(c.layer.caption));
-  bool tall = k == Id::ConductorImpedance || k == Id::DifferentialPairs || k == Id::PlanarInductors;
-  layer.setHeight(tall ? 169 : 81);
-  layer.setTop(tall ? 336 : 424);
-
+  labelPlaneRadio(k);
+  information_->show(c.information.shown);
+  placeLayerRadio(c);
   CalculatorPage* page = main_.page(k);
   c_->solve.setEnabled(page == nullptr || page->solveEnabled());
-
-  bool solverWritesCopper = k == Id::ConductorImpedance || k == Id::ConductorProperties || k == Id::DifferentialPairs || k == Id::ErEffective;
-  if (!solverWritesCopper) c_->copperThickness.setCaption("N/A");
-  if (k != Id::ConductorProperties && k != Id::DifferentialPairs && k != Id::ViaProperties) {
-    c_->thermal.setCaption("N/A");
-    c_->thermalCount.setCaption("N/A");
-  }
-  if (k != Id::ViaProperties) c_->voltageDrop.setCaption("N/A");
-  // Only Ohm's Law shows the row; its solve may fail before it writes it.
-  if (k == Id::OhmsLaw) c_->seriesCurrent.setCaption("N/A");
+  information_->clearUnwritten(c.information);
 
   applyOptions(c);
   showOnlyPage(c);
@@ -215,22 +182,17 @@ void CalculatorSwitching::Activate(CalculatorId k, Control* sender) {
   // final solve.
   HeldSettingFailures failures(main_.app().dialogs());
   writeProgramSetting(Index(k));
-  if (k == Id::OhmsLaw) {
-    c_->copperCaption.setEnabled(true);
-    c_->copperThickness.setEnabled(true);
-  }
+  information_->enableCopperRow(c.information.shown);
   if (page != nullptr) page->activationExtras();
 
   c_->tabs.setTabIndex(Index(k));
 
-  bool temperatureNA = k != Id::ConductorProperties && k != Id::Conversion && k != Id::ViaProperties;
-  if (k != Id::Conversion) {
-    refillLayerRadio(c, temperatureNA);
+  if (!c.layer.keepItems) {
+    refillLayerRadio(c);
     refillPlaneRadio(k, false);
   }
-  bool comma = main_.decimalComma();
-  if (comma && k != Id::Conversion && k != Id::DifferentialPairs && k != Id::ViaProperties) {
-    if (k == Id::Bandwidth || k == Id::ConductorProperties || k == Id::Mechanical || k == Id::MinSpacing || k == Id::Padstack) refillLayerRadio(c, k != Id::ConductorProperties);
+  if (main_.decimalComma() && c.commaRefill != CommaRefill::None) {
+    if (c.commaRefill == CommaRefill::LayerAndPlane) refillLayerRadio(c);
     refillPlaneRadio(k, true);
   }
 

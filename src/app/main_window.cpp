@@ -8,9 +8,19 @@
 
 namespace cq {
 
+namespace {
+// The window whose decimal mode the process's separator follows: the last
+// to set it. Only that one puts the point back when it goes.
+const MainWindow* g_separatorOwner = nullptr;
+}  // namespace
+
 MainWindow::MainWindow(Application& app) : app_(app) {}
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  if (g_separatorOwner != this) return;
+  SetDecimalSeparator('.');
+  g_separatorOwner = nullptr;
+}
 
 void MainWindow::create() {
   constexpr std::string_view kDescription = "forms/TForm1.json";
@@ -45,7 +55,11 @@ ProgramOptionsControls& MainWindow::programOptions() const {
 
 DecimalMode MainWindow::decimalMode() const { return DecimalModeOf(decimalMode_->caption()); }
 
-void MainWindow::setDecimalComma(bool comma) { decimalMode_->setCaption(std::string(DecimalModeCaption(comma))); }
+void MainWindow::setDecimalComma(bool comma) {
+  SetDecimalSeparator(comma ? ',' : '.');
+  g_separatorOwner = this;
+  decimalMode_->setCaption(std::string(DecimalModeCaption(comma)));
+}
 
 std::string MainWindow::localize(std::string text) const { return LocalizeDecimalPoint(std::move(text), decimalComma()); }
 
@@ -62,7 +76,12 @@ CalculatorPage* MainWindow::page(CalculatorId id) const {
   return index >= 0 && index < kCalculatorCount ? pageById_[static_cast<size_t>(index)] : nullptr;
 }
 
-CalculatorPage* MainWindow::activePage() const { return page(static_cast<CalculatorId>(CurrentCalculator)); }
+CalculatorPage* MainWindow::activePage() const { return page(static_cast<CalculatorId>(currentCalculator())); }
+
+void MainWindow::activate(CalculatorId id, Control* sender) {
+  if (switch_ == nullptr) throw DescriptionError("no calculator switching to activate calculator " + std::to_string(Index(id)));
+  switch_->activate(id, sender);
+}
 
 void MainWindow::ipcMethodChanged(int mode) {
   CalculatorPage* active = activePage();

@@ -20,6 +20,18 @@ namespace cq {
 
 class CalculatorPage;
 
+// The switching between calculators as the main window sees it: the
+// activation, and the calculator it made active. The active calculator is
+// the switching's own, so nothing else can set it.
+class CalculatorSwitch {
+ public:
+  virtual void activate(CalculatorId id, Control* sender) = 0;
+  virtual CalculatorId active() const = 0;
+
+ protected:
+  ~CalculatorSwitch() = default;
+};
+
 class MainWindow {
  public:
   explicit MainWindow(Application& app);
@@ -65,10 +77,13 @@ class MainWindow {
   // then the active calculator's solver.
   void Button1Click(Control* sender);
 
-  // Activates a calculator as its menu item does (the frame's switching
-  // provides it).
-  void activate(CalculatorId id, Control* sender) { activation_(id, sender); }
-  void setActivation(std::function<void(CalculatorId, Control*)> activation) { activation_ = std::move(activation); }
+  // Activates a calculator as its menu item does, through the frame's
+  // switching; a DescriptionError while there is none.
+  void activate(CalculatorId id, Control* sender);
+  // The switching that activates calculators (the frame's own, once).
+  void setSwitch(CalculatorSwitch& calculators) { switch_ = &calculators; }
+  // The active calculator (0 .. 18): the switching's, 0 while there is none.
+  int currentCalculator() const { return switch_ != nullptr ? Index(switch_->active()) : 0; }
 
   // The end of a Units switch or an IPC method change: the page that takes
   // it over, or the solve.
@@ -77,14 +92,16 @@ class MainWindow {
   // Steps that run on every solve before the solver, in order.
   void addPreSolveStep(std::function<void()> step);
 
-  // The active calculator (0 .. 18); set only by the activations.
-  int CurrentCalculator = 0;
   WorkingValues values;
 
   // The decimal mode, kept in the hidden Label165 and read only here.
   DecimalMode decimalMode() const;
   bool decimalComma() const { return decimalMode() == DecimalMode::Comma; }
-  // Sets the mode once per run, before any calculator is activated.
+  // Sets the mode once per run, before any calculator is activated, and
+  // with it the separator numbers are read and written with
+  // (platform/numbers.h): the one writer of both. The last window to set
+  // it puts the point back when it goes, so nothing after it reads in its
+  // mode.
   void setDecimalComma(bool comma);
   // The Units radio, which every page reads.
   const RadioGroup& unitsRadio() const { return *units_; }
@@ -110,7 +127,7 @@ class MainWindow {
   std::unique_ptr<ProgramOptionsControls> programOptions_;
   std::vector<std::function<void()>> pageSteps_;  // the pages' steps before every solve
   std::vector<std::function<void()>> preSolveSteps_;
-  std::function<void(CalculatorId, Control*)> activation_;
+  CalculatorSwitch* switch_ = nullptr;
 };
 
 }  // namespace cq

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/calculator_table.h"
 #include "app/input_check.h"
 #include "app/page_context.h"
 #include "app/text_colors.h"
@@ -10,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/unit_factors.h"
 
 namespace cq {
 
@@ -35,7 +37,6 @@ void Temperatures::registerHandlers(HandlerRegistry& handlers) {
 }
 
 void Temperatures::attach(Form& form) {
-  form_ = &form;
   rise_ = &form.edit("Edit1");
   ambient_ = &form.edit("Edit2");
   tg_ = &form.edit("Edit66");
@@ -43,10 +44,11 @@ void Temperatures::attach(Form& form) {
   ambientBar_ = &form.get<ProgressBar>("ProgressBar2");
   riseF_ = &form.label("Label2");
   ambientF_ = &form.label("Label4");
-  conductorC_ = &form.label("Label27");
-  conductorF_ = &form.label("Label28");
+  information_.bind(form);
   status_ = &form.get<StatusBar>("StatusBar1");
   tabs_ = &form.get<TabControl>("TabControl1");
+  for (const CalculatorInfo& c : Calculators())
+    if (!c.materialWarningResult.empty()) warnedResults_.push_back(&form.edit(std::string(c.materialWarningResult)));
 }
 
 void Temperatures::ValidateTempRise() {
@@ -57,7 +59,7 @@ void Temperatures::ValidateTempRise() {
   v.TempRise = CheckValue(page, *rise_, v.TempRise,
                            {[](double rise) { return rise <= 0; }, "Minimum temperature rise can't be less than 0C", "1"});
   riseBar_->setPosition(barPosition(*riseBar_, v.TempRise));
-  v.TempRiseF = v.TempRise * 1.8;
+  v.TempRiseF = v.TempRise * kFahrenheitPerCelsius;
   page.show(*riseF_, "%0.1f", v.TempRiseF);
 }
 
@@ -70,25 +72,26 @@ void Temperatures::ValidateAmbientTemp() {
   v.AmbientTemp = CheckValue(
       page, *ambient_, v.AmbientTemp,
       {[](double t) { return t < -80; }, "Minimum ambient temperature can't be less than -80C", "-80"});
-  v.AmbientTempF = v.AmbientTemp * 1.8 + 32;
+  v.AmbientTempF = CelsiusAsFahrenheit(v.AmbientTemp);
   page.show(*ambientF_, "%0.1f", v.AmbientTempF);
 }
 
 void Temperatures::ComputeConductorTemp() {
   auto& v = main_.values();
   v.ConductorTemp = v.AmbientTemp + v.TempRise;
-  v.ConductorTempF = v.ConductorTemp * 1.8 + 32;
-  // The tab index, not the active calculator, decides.
-  int tab = tabs_->tabIndex();
-  if (tab == 2 || tab == 16) {
+  v.ConductorTempF = CelsiusAsFahrenheit(v.ConductorTemp);
+  // The tab, not the active calculator, decides.
+  const CalculatorInfo* tab = CalculatorOfTab(tabs_->tabIndex());
+  if (tab != nullptr && Writes(tab->information.written, Written::ConductorTemperature)) {
     const PageContext page = main_.pageContext();
-    page.show(*conductorC_, "%0.1f", v.ConductorTemp);
-    page.show(*conductorF_, "%0.1f", v.ConductorTempF);
+    page.show(information_->conductorTemperatureC, "%0.1f", v.ConductorTemp);
+    page.show(information_->conductorTemperatureF, "%0.1f", v.ConductorTempF);
   } else {
-    conductorC_->setCaption("N/A");
-    conductorF_->setCaption("N/A");
+    clearConductorTemperature();
   }
 }
+
+void Temperatures::clearConductorTemperature() { information_->clearConductorTemperature(); }
 
 std::string Temperatures::clockText() {
   auto& clock = main_.app().services().clock;
@@ -98,11 +101,8 @@ std::string Temperatures::clockText() {
 void Temperatures::Timer1Timer(Control*) {
   auto& v = main_.values();
   const std::string tg = tg_->text();
-  auto* viaCurrent = form_->find("Edit10");
-  auto* conductorCurrent = form_->find("Edit17");
   auto colourResults = [&](Color c) {
-    if (viaCurrent) viaCurrent->setFontColor(c);
-    if (conductorCurrent) conductorCurrent->setFontColor(c);
+    for (Control* result : warnedResults_) result->setFontColor(c);
   };
   auto showClock = [&] {
     status_->setPanelAlignment(1, Alignment::Right);

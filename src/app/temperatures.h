@@ -2,11 +2,14 @@
 // The temperature rise and ambient temperature of the Options panel: the
 // pre-solve steps that bound them and derive the conductor temperature, and
 // the status-bar timer with the clock and the material warning.
+#include <vector>
+
+#include "app/bound_controls.h"
 #include "app/frame.h"
+#include "app/information_group.h"
 #include "app/window_part.h"
 
 namespace cq {
-
 
 class Temperatures : public WindowPart {
  public:
@@ -16,14 +19,16 @@ class Temperatures : public WindowPart {
 
   void ValidateTempRise();
   void ValidateAmbientTemp();
+  // Shown on the tabs of the calculators that show it, "N/A" on the others.
   void ComputeConductorTemp();
+  // "N/A" in the conductor temperature's rows.
+  void clearConductorTemperature();
   void Timer1Timer(Control* sender);
 
  private:
   std::string clockText();
 
   Frame main_;
-  Form* form_ = nullptr;
   Edit* rise_ = nullptr;
   Edit* ambient_ = nullptr;
   Edit* tg_ = nullptr;
@@ -31,10 +36,10 @@ class Temperatures : public WindowPart {
   ProgressBar* ambientBar_ = nullptr;
   Label* riseF_ = nullptr;
   Label* ambientF_ = nullptr;
-  Label* conductorC_ = nullptr;
-  Label* conductorF_ = nullptr;
+  BoundControls<InformationGroup> information_;
   StatusBar* status_ = nullptr;
   TabControl* tabs_ = nullptr;
+  std::vector<Control*> warnedResults_;  // the results the material warning colours
 };
 
 }  // namespace cq

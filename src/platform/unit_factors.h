@@ -41,10 +41,19 @@ inline constexpr double kPsPerSecond = 1e12;
 inline constexpr double kHzPerMhz = 1e6;
 inline constexpr double kMhzPerGhz = 1000;
 
+// Temperatures. A difference of temperatures converts with the factor
+// alone; the rounded inverse is the one the conversion results were made
+// with.
+inline constexpr double kFahrenheitPerCelsius = 1.8;
+inline constexpr double kCelsiusPerFahrenheit = 0.55555555555;
+inline constexpr double kFreezingFahrenheit = 32;
+
 inline constexpr double kPi = 3.14159;
 inline constexpr double kTwoPi = 6.28318;
 // Light covers 11.8 inches per ns in vacuum.
 inline constexpr double kInchesPerNs = 11.8;
+
+constexpr double CelsiusAsFahrenheit(double celsius) { return celsius * kFahrenheitPerCelsius + kFreezingFahrenheit; }
 
 constexpr double MilsToInches(double mils) { return mils / kMilsPerInch; }
 constexpr double InchesToMils(double inches) { return inches * kMilsPerInch; }

@@ -35,7 +35,6 @@
 #include "platform/checked_math.h"
 #include "platform/errors.h"
 #include "platform/form_loader.h"
-#include "platform/numbers.h"
 #include "settings/first_start.h"
 #include "settings/loader.h"
 #include "settings/program_options_window.h"
@@ -58,8 +57,6 @@ Program::Program(Services services) : app_(services) {}
 Program::~Program() { SetMathErrorReporter(nullptr); }
 
 void Program::createWindows() {
-  // The framework's number conversion follows the user's decimal separator.
-  SetDecimalSeparator(app_.services().locale.decimalSeparator() == "," ? ',' : '.');
   std::string path = app_.services().process.programPath();
   std::string fileName = path.substr(path.find_last_of("/\\") + 1);
   SetMathErrorReporter([this, fileName](const std::string& text) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui_qt/control_adapter.h"
+#include "ui_qt/key_hooks.h"
 #include "ui_qt/view_values.h"
 #include "ui_qt/widgets.h"
 
@@ -24,6 +25,11 @@ void ConnectCheckBox(Control& control, QWidget& w, AdapterSite& site) {
     // The box shows what the model decided, whatever Qt toggled.
     site.showContent(*c);
   });
+}
+
+bool CheckBoxKey(Control& control, QObject&, const KeyStroke& stroke, AdapterSite&) {
+  if (stroke.ch == 0) return false;
+  return static_cast<CheckBox&>(control).userKeyPress(stroke.ch) == 0;
 }
 
 void SyncCheckBox(Control& control, QWidget& w, AdapterSite&) {
@@ -103,6 +109,13 @@ void ConnectComboBox(Control& control, QWidget& w, AdapterSite& site) {
                    });
 }
 
+// A list's own keys move its selection; it has no text to type a
+// replaced character into.
+bool ComboBoxKey(Control& control, QObject&, const KeyStroke& stroke, AdapterSite&) {
+  return KeyThroughHandlers(
+      static_cast<ComboBox&>(control), stroke, [](int) { return false; }, [](char) {});
+}
+
 void SyncComboBox(Control& control, QWidget& w, AdapterSite&) {
   auto& combo = static_cast<ComboBox&>(control);
   auto& cb = static_cast<QComboBox&>(w);
@@ -166,6 +179,7 @@ constinit const ControlAdapter kCheckBoxAdapter{
     .create = Make<QCheckBox>,
     .connect = ConnectCheckBox,
     .sync = SyncCheckBox,
+    .key = CheckBoxKey,
 };
 
 constinit const ControlAdapter kRadioGroupAdapter{
@@ -184,6 +198,7 @@ constinit const ControlAdapter kComboBoxAdapter{
     .create = Make<ValueComboBox>,
     .connect = ConnectComboBox,
     .sync = SyncComboBox,
+    .key = ComboBoxKey,
     .wheelNeedsFocus = true,
 };
 

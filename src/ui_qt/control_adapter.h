@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "ui_qt/control_kind.h"
+#include "ui_qt/keys.h"
 
 class QObject;
 class QWidget;
@@ -63,6 +64,10 @@ struct ControlAdapter {
   // Null, or what else shows a change of the model's property, after the
   // view's own step for it.
   void (*changed)(Control& control, Prop prop, AdapterSite& site) = nullptr;
+  // Null, or what a key pressed in the widget (target: the widget or a part
+  // of it) does before the widget sees it; true: the control took the key
+  // and the widget does not see it. Null: the widget alone handles keys.
+  bool (*key)(Control& control, QObject& target, const KeyStroke& stroke, AdapterSite& site) = nullptr;
   // Null, or the focus given to the widget's own part (the view moves it
   // only when the control is the model's focused one).
   void (*focus)(QWidget& widget) = nullptr;

@@ -108,6 +108,12 @@ constinit const ControlAdapter kButtonAdapter{
                        [c] { c->userClick(); });
     },
     .sync = SyncButton,
+    // Enter on a focused button presses it.
+    .key = [](Control& control, QObject&, const KeyStroke& stroke, AdapterSite&) {
+      if (stroke.key != kKeyEnter) return false;
+      control.userClick();
+      return true;
+    },
 };
 
 constinit const ControlAdapter kImageAdapter{

@@ -1,14 +1,11 @@
 #include "ui_qt/form_input.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include "ui_qt/keys.h"
-#include "ui_qt/user_typing.h"
 #include "ui_qt/view_values.h"
 #include "ui_qt/widgets.h"
 
@@ -63,7 +60,7 @@ bool FormInput::handle(QObject* watched, QEvent* event) {
   const Owner& owner = it->second;
   Control& control = *owner.control;
   switch (event->type()) {
-    case QEvent::KeyPress: return handleKey(control, watched, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return handleKey(owner, watched, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       if (&control != &form_) control.userFocus();
       break;
@@ -106,48 +103,9 @@ bool FormInput::handleMouse(const Owner& owner, QObject* watched, QMouseEvent* m
   return passive;
 }
 
-bool FormInput::handleKey(Control& control, QObject* watched, QKeyEvent* event) {
-  const KeyStroke stroke = TranslateKey(event->key(), event->modifiers(), event->text());
-  if (auto* check = dynamic_cast<CheckBox*>(&control)) {
-    if (stroke.ch == 0) return false;
-    return check->userKeyPress(stroke.ch) == 0;
-  }
-  if (auto* button = dynamic_cast<Button*>(&control)) {
-    // Enter on a focused button presses it.
-    if (stroke.key != kKeyEnter) return false;
-    button->userClick();
-    return true;
-  }
-  auto* keys = dynamic_cast<KeyControl*>(&control);
-  if (!keys || (stroke.key == 0 && stroke.ch == 0)) return false;
-  const char received = keys->userKey(stroke.key, stroke.ch, stroke.shift);
-  if (stroke.ch == 0) return stepUpDownOf(control, stroke.key);
-  if (received == 0) return true;  // the handler swallowed the key
-  if (received == stroke.ch) return false;
-  // The handler replaced the character: that one is typed instead.
-  if (auto* le = qobject_cast<QLineEdit*>(watched)) {
-    if (!le->isReadOnly()) {
-      le->insert(KeyCharText(received));
-      const UserTyping typing(*le);
-      static_cast<Edit&>(control).userSetText(le->text().toStdString());
-      site_.showContent(control);
-    }
-  } else if (auto* m = qobject_cast<QPlainTextEdit*>(watched)) {
-    if (!m->isReadOnly()) m->insertPlainText(received == '\r' ? QStringLiteral("\n") : KeyCharText(received));
-  }
-  return true;
-}
-
-bool FormInput::stepUpDownOf(Control& control, int key) {
-  // The arrow keys of an edit step its up-down.
-  if ((key != kKeyUp && key != kKeyDown) || !dynamic_cast<Edit*>(&control) || dynamic_cast<Memo*>(&control))
-    return false;
-  for (Control* c : form_.allControls())
-    if (auto* ud = dynamic_cast<UpDown*>(c); ud && ud->associate() == &control) {
-      ud->userClick(key == kKeyUp ? UpDownButton::Up : UpDownButton::Down);
-      return true;
-    }
-  return false;
+bool FormInput::handleKey(const Owner& owner, QObject* watched, QKeyEvent* event) {
+  if (owner.adapter == nullptr || owner.adapter->key == nullptr) return false;
+  return owner.adapter->key(*owner.control, *watched, TranslateKey(event->key(), event->modifiers(), event->text()), site_);
 }
 
 }  // namespace cq::ui

@@ -46,8 +46,7 @@ class FormInput {
     const ControlAdapter* adapter = nullptr;
     bool main = true;
   };
-  bool handleKey(Control& control, QObject* watched, QKeyEvent* event);
-  bool stepUpDownOf(Control& edit, int key);
+  bool handleKey(const Owner& owner, QObject* watched, QKeyEvent* event);
   bool handleMouse(const Owner& owner, QObject* watched, QMouseEvent* event);
   // The hint of the control, or of the nearest parent that has one.
   static QString hintOf(const Control* control);

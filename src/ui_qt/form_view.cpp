@@ -9,11 +9,13 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/application.h"
 #include "ui_qt/control_style.h"
 #include "ui_qt/form_menus.h"
 #include "ui_qt/form_window.h"
 #include "ui_qt/start_frame_gate.h"
 #include "ui_qt/theme.h"
+#include "ui_qt/window_owner.h"
 
 namespace cq::ui {
 
@@ -74,6 +76,12 @@ FormView::~FormView() {
 FormView* FormView::viewOf(const Form& form) {
   for (FormView* v : registry())
     if (&v->form_ == &form) return v;
+  return nullptr;
+}
+
+FormView* FormView::mainView() {
+  for (FormView* v : registry())
+    if (v->form_.app().mainForm() == &v->form_) return v;
   return nullptr;
 }
 
@@ -264,6 +272,8 @@ void FormView::syncForm(Prop prop) {
 void FormView::showWindow() {
   if (!shownOnce_ && form_.centered()) CentreOnScreen(*this);
   shownOnce_ = true;
+  // Every other window is opened from the main window and stays above it.
+  if (FormView* main = mainView()) KeepAbove(*this, *main);
   show();
   // The controls come with the first frame, after the show handler has
   // hidden what it hides.

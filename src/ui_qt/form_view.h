@@ -52,6 +52,8 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
 
   // The view of a form, or null when none is attached.
   static FormView* viewOf(const Form& form);
+  // The view of the program's main window, or null before it exists.
+  static FormView* mainView();
   static std::vector<FormView*> views();
   // Fonts and colours again, after the colour style changed.
   void restyle();

@@ -4,21 +4,16 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QSpacerItem>
 #include <QStyle>
 
 #include "ui_qt/embedded_fonts.h"
+#include "ui_qt/window_owner.h"
 
 namespace cq::ui {
 
 namespace {
-
-// Boxes belong to the active window, so they open over it; a disabled
-// window would disable its box too, so then they stand alone.
-QWidget* ownerWindow() {
-  QWidget* active = QApplication::activeWindow();
-  return active && active->isEnabled() ? active : nullptr;
-}
 
 // A message may quote a typed text that holds a NUL (pasted, or put there
 // by another program); it shows as the replacement mark, so the quote is
@@ -56,7 +51,9 @@ int TitleBarWidth(const QString& title) {
 int RunMessageBox(QMessageBox::Icon icon, const std::string& title, const std::string& text,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
   UseEmbeddedFonts();  // a box may open before the windows are built
-  QMessageBox box(icon, QString::fromStdString(title), MessageText(text), buttons, ownerWindow());
+  // Boxes belong to the active window, so they open over it.
+  QMessageBox box(icon, QString::fromStdString(title), MessageText(text), buttons, DialogParent());
+  KeepAboveTheProgram(box);
   // Messages are plain text, whatever markup they seem to hold.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);

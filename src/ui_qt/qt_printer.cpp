@@ -1,7 +1,7 @@
 #include "ui_qt/qt_printer.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
@@ -14,6 +14,7 @@
 
 #include "platform/errors.h"
 #include "ui_qt/form_view.h"
+#include "ui_qt/window_owner.h"
 
 namespace cq::ui {
 
@@ -46,7 +47,8 @@ QPrinter& QtPrinter::printer() {
 }
 
 void QtPrinter::setupDialog() {
-  QPrintDialog dialog(&printer(), QApplication::activeWindow());
+  QPrintDialog dialog(&printer(), DialogParent());
+  KeepAboveTheProgram(dialog);
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile);
   dialog.exec();

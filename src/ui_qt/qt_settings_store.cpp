@@ -144,18 +144,33 @@ bool QtSettingsStore::writeValue(const std::string& key, const std::string& name
   // it is not written again, and it is no failure where the file cannot be
   // written (read-only, in a read-only folder, on a full disk). A damaged
   // file is rewritten where it can be.
-  const bool held = holds(path, text);
+  const QVariant stored = storedValue(path);
+  const bool held = stored.typeId() == QMetaType::QString && stored.toString() == text;
   if (held && !damaged_) return true;
   if (!settings_->isWritable() || !keepDamagedCopy()) return held;
   settings_->setValue(path, text);
-  return landed(path, text) || held;
+  if (landed(path, text)) return true;
+  dropFailedChange(path, stored);
+  return held;
 }
 
-bool QtSettingsStore::holds(const QString& path, const QString& text) {
+QVariant QtSettingsStore::storedValue(const QString& path) {
   // A file another program changed since it was read is read again first.
   settings_->sync();
-  const QVariant stored = settings_->value(path);
-  return stored.typeId() == QMetaType::QString && stored.toString() == text;
+  return settings_->value(path);
+}
+
+void QtSettingsStore::dropFailedChange(const QString& path, const QVariant& stored) {
+  // Every QSettings of the program on this file shares one copy of it in
+  // memory, and a change that could not be written stays in that copy: every
+  // later read, and every other QSettings on the file, would see it. The
+  // value the file holds goes back in its place (a value it never held goes
+  // away), so reads give the file's value, the same change is refused again
+  // and the value the file holds is taken.
+  if (stored.isValid())
+    settings_->setValue(path, stored);
+  else
+    settings_->remove(path);
 }
 
 bool QtSettingsStore::keepDamagedCopy() {

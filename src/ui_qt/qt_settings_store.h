@@ -6,6 +6,7 @@
 // general section under their plain names ("Units=0"), and any other key
 // is a group. Every value is a string.
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,9 +46,10 @@ class QtSettingsStore : public SettingsStore {
   bool isAboveFileKey(const std::string& key) const;
   bool keepDamagedCopy();
   void moveOldLayout();
-  // The value is in the file as text already: writing it would change nothing.
-  bool holds(const QString& path, const QString& text);
+  // The value the file holds, read again when the file changed.
+  QVariant storedValue(const QString& path);
   bool landed(const QString& path, const QString& value);
+  void dropFailedChange(const QString& path, const QVariant& stored);
 
   std::unique_ptr<QSettings> settings_;
   // The key the file itself stands for; empty for the registry.

@@ -4,7 +4,9 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "platform/form.h"
 #include "ui_qt/control_adapter.h"
+#include "ui_qt/key_hooks.h"
 #include "ui_qt/user_typing.h"
 #include "ui_qt/view_values.h"
 
@@ -113,6 +115,31 @@ void EditChanged(Control& control, Prop prop, AdapterSite& site) {
     if (site.kindOf(*sibling) == ControlKind::Edit) site.showStyle(*sibling);
 }
 
+// The arrow keys of an edit step the up-down it is the buddy of.
+bool StepUpDownOf(Edit& edit, int key) {
+  if ((key != kKeyUp && key != kKeyDown) || edit.form() == nullptr) return false;
+  for (Control* c : edit.form()->allControls())
+    if (auto* ud = dynamic_cast<UpDown*>(c); ud && ud->associate() == &edit) {
+      ud->userClick(key == kKeyUp ? UpDownButton::Up : UpDownButton::Down);
+      return true;
+    }
+  return false;
+}
+
+bool EditKey(Control& control, QObject& target, const KeyStroke& stroke, AdapterSite& site) {
+  auto& edit = static_cast<Edit&>(control);
+  return KeyThroughHandlers(
+      edit, stroke, [&edit](int key) { return StepUpDownOf(edit, key); },
+      [&](char typed) {
+        auto* le = qobject_cast<QLineEdit*>(&target);
+        if (le == nullptr || le->isReadOnly()) return;
+        le->insert(KeyCharText(typed));
+        const UserTyping typing(*le);
+        edit.userSetText(le->text().toStdString());
+        site.showContent(edit);
+      });
+}
+
 QWidget* CreateMemo(QWidget* parent) {
   auto* m = new QPlainTextEdit(parent);
   // Tab leaves a memo as it leaves a field: typed into the chart it would
@@ -144,6 +171,15 @@ void SyncMemo(Control& control, QWidget& w, AdapterSite&) {
   m.setLineWrapMode(memo.wordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
+bool MemoKey(Control& control, QObject& target, const KeyStroke& stroke, AdapterSite&) {
+  return KeyThroughHandlers(
+      static_cast<Memo&>(control), stroke, [](int) { return false; },
+      [&target](char typed) {
+        auto* m = qobject_cast<QPlainTextEdit*>(&target);
+        if (m != nullptr && !m->isReadOnly()) m->insertPlainText(typed == '\r' ? QStringLiteral("\n") : KeyCharText(typed));
+      });
+}
+
 }  // namespace
 
 constinit const ControlAdapter kLabelAdapter{
@@ -163,6 +199,7 @@ constinit const ControlAdapter kEditAdapter{
     .connect = ConnectEdit,
     .sync = SyncEdit,
     .changed = EditChanged,
+    .key = EditKey,
     .clickable = true,
 };
 
@@ -172,6 +209,7 @@ constinit const ControlAdapter kMemoAdapter{
     .create = CreateMemo,
     .connect = ConnectMemo,
     .sync = SyncMemo,
+    .key = MemoKey,
     .clickable = true,
 };
 

@@ -2,7 +2,9 @@
 // nineteen calculators.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 #include "app/calculator_table.h"
@@ -16,7 +18,7 @@ TEST(Activation, EachCalculatorShowsOnlyItsPageAndStoresItsIndex) {
   for (const auto& c : Calculators()) {
     SCOPED_TRACE(c.index);
     p.chooseMenu(std::string(c.menuItem));
-    EXPECT_EQ(p.main().CurrentCalculator, c.index);
+    EXPECT_EQ(p.main().currentCalculator(), c.index);
     EXPECT_EQ(p.form().get<TabControl>("TabControl1").tabIndex(), c.index);
     for (const auto& other : Calculators())
       EXPECT_EQ(p.showing(std::string(other.page)), other.index == c.index) << other.page;
@@ -25,6 +27,46 @@ TEST(Activation, EachCalculatorShowsOnlyItsPageAndStoresItsIndex) {
     EXPECT_EQ(p.text("RadioGroup3"), c.layer.caption);
   }
   EXPECT_TRUE(p.messages().empty());
+}
+
+// The tab change finds the calculator of each tab through its own order, so
+// every tab is tried, from another calculator so that its activation shows.
+TEST(Activation, EveryTabActivatesItsOwnCalculator) {
+  TestProgram p;
+  for (const auto& c : Calculators()) {
+    SCOPED_TRACE(c.index);
+    p.chooseMenu(c.index == Index(CalculatorId::ViaProperties) ? "OhmsLaw1" : "ViaProperties1");
+    p.chooseTab(c.index);
+    EXPECT_EQ(p.main().currentCalculator(), c.index);
+    EXPECT_TRUE(p.showing(std::string(c.page)));
+    EXPECT_EQ(p.setting("Program"), std::to_string(c.index));
+    EXPECT_EQ(p.text("RadioGroup3"), c.layer.caption);
+  }
+  EXPECT_TRUE(p.messages().empty());
+}
+
+// An order with a calculator left out holds a value-initialised Bandwidth
+// in its place, which the check refuses when the program is compiled.
+constexpr std::array<CalculatorId, kCalculatorCount> OrderWithLastLeftOut() {
+  std::array<CalculatorId, kCalculatorCount> order = kTabChangeOrder;
+  order.back() = CalculatorId{};
+  return order;
+}
+constexpr std::array<CalculatorId, kCalculatorCount> OrderWithAnUnknownId() {
+  std::array<CalculatorId, kCalculatorCount> order = kTabChangeOrder;
+  order.back() = static_cast<CalculatorId>(kCalculatorCount);
+  return order;
+}
+static_assert(!NamesEachCalculatorOnce(OrderWithLastLeftOut()));
+static_assert(!NamesEachCalculatorOnce(OrderWithAnUnknownId()));
+
+TEST(CalculatorTable, EachRowSitsAtItsIndexAndOnlyTabsOfTheTableHaveARow) {
+  for (size_t i = 0; i < Calculators().size(); ++i) EXPECT_EQ(Calculators()[i].index, static_cast<int>(i));
+  for (int tab : {-1, kCalculatorCount}) {
+    EXPECT_EQ(CalculatorOfTab(tab), nullptr) << tab;
+    EXPECT_THROW(Calculator(tab), std::out_of_range) << tab;
+  }
+  EXPECT_EQ(CalculatorOfTab(16), &Calculator(16));
 }
 
 TEST(Activation, OptionsPanelFollowsTheTableOfEachCalculator) {
@@ -76,7 +118,7 @@ TEST(Activation, AFailingSettingsWriteEndsTheActivationBeforeItsLastSolve) {
   ASSERT_EQ(p.messages().size(), 1u);
   EXPECT_EQ(p.messages()[0], (Message{Message::Kind::Error, "Failed to set data for 'Program'", {}}));
   // The switch itself happened before the write.
-  EXPECT_EQ(p.main().CurrentCalculator, 3);
+  EXPECT_EQ(p.main().currentCalculator(), 3);
   EXPECT_TRUE(p.showing("GroupBox7"));
 }
 
@@ -99,7 +141,7 @@ TEST(Activation, ARefusedWriteIsReportedOnceAfterTheRefillsBeforeTheLastSolve) {
     EXPECT_TRUE(writable.takeMessages().empty());
     EXPECT_EQ(refusing.takeMessages(), (std::vector<Message>{{Message::Kind::Error, "Failed to set data for 'Program'", {}}}));
     EXPECT_EQ(refusing.takeSolves(), writable.takeSolves() - 1);
-    EXPECT_EQ(refusing.main().CurrentCalculator, writable.main().CurrentCalculator);
+    EXPECT_EQ(refusing.main().currentCalculator(), writable.main().currentCalculator());
     EXPECT_EQ(refusing.items("RadioGroup3"), writable.items("RadioGroup3"));
     EXPECT_EQ(refusing.itemIndex("RadioGroup3"), writable.itemIndex("RadioGroup3"));
     EXPECT_EQ(refusing.items("RadioGroup5"), writable.items("RadioGroup5"));

@@ -79,11 +79,11 @@ TEST(MainWindowFrame, StatusBarTimerAndPanelsAsDesigned) {
 TEST(MainWindowFrame, TabsAndProgramFunctionMenuFollowTheCalculatorTable) {
   TestProgram p;
   auto& tabs = p.form().get<TabControl>("TabControl1");
-  ASSERT_EQ(tabs.tabs().size(), 19u);
+  ASSERT_EQ(tabs.tabs().size(), static_cast<size_t>(kCalculatorCount));
   EXPECT_TRUE(tabs.multiLine());
   EXPECT_EQ(tabs.bounds(), (Bounds{0, 0, 961, 737}));
   auto& menu = p.form().menuItem("Function1");
-  ASSERT_EQ(menu.children().size(), 19u);
+  ASSERT_EQ(menu.children().size(), static_cast<size_t>(kCalculatorCount));
   for (const auto& c : Calculators()) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(tabs.tabs()[static_cast<size_t>(c.index)], c.tabCaption);

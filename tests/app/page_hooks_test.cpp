@@ -33,6 +33,17 @@ class IpcListener : public PageOf<Id> {
   std::vector<std::string>& told_;
 };
 
+// Stands in for the frame's switching: a calculator made active by hand.
+class FixedSwitch : public CalculatorSwitch {
+ public:
+  explicit FixedSwitch(int active) : active_(static_cast<CalculatorId>(active)) {}
+  void activate(CalculatorId id, Control*) override { active_ = id; }
+  CalculatorId active() const override { return active_; }
+
+ private:
+  CalculatorId active_;
+};
+
 // The active page goes first: its own effects must be in place before the
 // solves that the other pages' effects start.
 TEST(PageHooks, EveryPageIsToldOfTheIpcMethodTheActivePageFirst) {
@@ -55,7 +66,8 @@ TEST(PageHooks, EveryPageIsToldOfTheIpcMethodTheActivePageFirst) {
     main.addPage<IpcListener<CalculatorId::Bandwidth>>(page, told);
     main.addPage<IpcListener<CalculatorId::ViaProperties>>(page, told);
     main.create("frame only", kFrameOnly);
-    main.CurrentCalculator = c.active;
+    FixedSwitch active(c.active);
+    main.setSwitch(active);
     main.ipcMethodChanged(1);
     EXPECT_EQ(told, c.told) << c.active;
   }

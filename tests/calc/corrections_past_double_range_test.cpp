@@ -124,7 +124,7 @@ TEST(CorrectionsPastTheDoubleRange, RaiseOverflowAndLeaveTheFieldAsTyped) {
         t.takeMessages();
         before = t.text(c.field);
       }
-      const int calculator = t.main().CurrentCalculator;
+      const int calculator = t.main().currentCalculator();
 
       if (c.handOver != nullptr)
         t.click(c.handOver);
@@ -133,7 +133,7 @@ TEST(CorrectionsPastTheDoubleRange, RaiseOverflowAndLeaveTheFieldAsTyped) {
 
       EXPECT_EQ(TakeMessageTexts(t), c.expected);
       EXPECT_EQ(t.text(c.field), before);
-      EXPECT_EQ(t.main().CurrentCalculator, calculator) << "a refused hand-over opened its target";
+      EXPECT_EQ(t.main().currentCalculator(), calculator) << "a refused hand-over opened its target";
       EXPECT_EQ(NonFiniteInputs(t), std::vector<std::string>{});
     }
 }

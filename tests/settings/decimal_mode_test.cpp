@@ -3,6 +3,7 @@
 // copper defaults are still written in a known form.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/numbers.h"
@@ -36,6 +37,40 @@ TEST(DecimalMode, FollowsTheLocaleAndCountsAnyOtherSeparatorAsAPoint) {
     EXPECT_EQ(FormatGeneralFloat(2.5), row.number);
     EXPECT_TRUE(p.messages().empty());
   }
+}
+
+StartOptions CommaLocale(bool shown = true) {
+  StartOptions options;
+  options.decimalSeparator = ",";
+  options.showMainWindow = shown;
+  return options;
+}
+
+// The mode and the separator numbers are read with are set together, when
+// the loader learns the mode: until then both are the point. The program
+// puts the point back when it goes, so no later reader takes its comma.
+TEST(DecimalMode, TheSeparatorIsSetWithTheModeAndGoesWithTheProgram) {
+  {
+    TestProgram p(CommaLocale(false));
+    EXPECT_EQ(p.text("Label165"), "Label165");
+    EXPECT_EQ(DecimalSeparator(), '.');
+    p.showMainWindow();
+    EXPECT_EQ(p.text("Label165"), "1");
+    EXPECT_EQ(DecimalSeparator(), ',');
+    EXPECT_EQ(ParseLocaleFloat("2,5"), 2.5);
+  }
+  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(FormatGeneralFloat(2.5), "2.5");
+}
+
+// A program replaced by another (a test's fixture made again) goes after its
+// successor set the separator: the successor's stays.
+TEST(DecimalMode, AProgramThatGoesLeavesTheSeparatorOfTheOneMadeAfterIt) {
+  auto earlier = std::make_unique<TestProgram>();
+  TestProgram later(CommaLocale());
+  earlier.reset();
+  EXPECT_EQ(DecimalSeparator(), ',');
+  EXPECT_EQ(later.text("Label165"), "1");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(FirstStart, WithoutAKeyInstallsTheScriptValuesAndStartsOnViaPropertiesInImp
   // No conversion error from the loader or the Program Options window.
   EXPECT_TRUE(p.messages().empty());
   EXPECT_FALSE(p.form().control("Label301").visible());
-  EXPECT_EQ(p.main().CurrentCalculator, 16);
+  EXPECT_EQ(p.main().currentCalculator(), 16);
   EXPECT_EQ(p.itemIndex("RadioGroup6"), 0);
   EXPECT_EQ(p.text("Edit136"), "0.7");
 }
@@ -54,7 +54,7 @@ TEST(FirstStart, AStoreThatRefusesTheKeyStartsWithTheMissingSettingsReported) {
   // The Program Options window's theme and the loader's units.
   EXPECT_EQ(errors, (std::vector<std::string>{"'' is not a valid integer value", "'' is not a valid integer value"}));
   EXPECT_TRUE(p.showing("Label301"));
-  EXPECT_EQ(p.main().CurrentCalculator, 0);
+  EXPECT_EQ(p.main().currentCalculator(), 0);
   EXPECT_FALSE(p.form("Form4").visible());
   EXPECT_EQ(p.startUp().sleeps, 101);
 }

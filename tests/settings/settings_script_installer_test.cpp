@@ -104,7 +104,7 @@ TEST_F(Installer, ImportedIntoAnEmptyStoreTheNextStartRunsOnTheInstalledValues) 
   auto next = start(p->fakes.settings.keys[kSettingsKey]);
   EXPECT_TRUE(next->takeMessages().empty());
   EXPECT_FALSE(next->showing("Label301"));
-  EXPECT_EQ(next->main().CurrentCalculator, 16);
+  EXPECT_EQ(next->main().currentCalculator(), 16);
   EXPECT_EQ(next->itemIndex("RadioGroup6"), 0);
   EXPECT_EQ(next->itemIndex("Form6.RadioGroup1"), 0);
   EXPECT_EQ(next->itemIndex("Form6.RadioGroup2"), 0);

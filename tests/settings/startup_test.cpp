@@ -64,7 +64,7 @@ struct SolveSeen {
 
 // seen must outlive p.
 void recordSolves(TestProgram& p, std::vector<SolveSeen>& seen) {
-  p.main().addPreSolveStep([&p, &seen] { seen.push_back({p.main().CurrentCalculator, p.form("Form4").visible()}); });
+  p.main().addPreSolveStep([&p, &seen] { seen.push_back({p.main().currentCalculator(), p.form("Form4").visible()}); });
 }
 
 void expectSplashRanToItsEnd(TestProgram& p) {
@@ -95,7 +95,7 @@ TEST(StartUp, TheInstalledKeyStartsOnViaPropertiesInImperialWithNothingReported)
   });
   EXPECT_TRUE(p->messages().empty());
   EXPECT_FALSE(p->form().control("Label301").visible());
-  EXPECT_EQ(p->main().CurrentCalculator, 16);
+  EXPECT_EQ(p->main().currentCalculator(), 16);
   EXPECT_EQ(p->form().get<TabControl>("TabControl1").tabIndex(), 16);
   EXPECT_TRUE(p->showing("GroupBox1"));
   EXPECT_EQ(p->itemIndex("RadioGroup6"), 0);
@@ -131,7 +131,7 @@ TEST(StartUp, AReadOnlyCompleteKeyStartsWithNothingReportedAndStillReportsAChang
       options.readOnlyStore = true;
       TestProgram p(options);
       EXPECT_EQ(p.takeMessages(), std::vector<Message>{});
-      EXPECT_EQ(p.main().CurrentCalculator, 16);
+      EXPECT_EQ(p.main().currentCalculator(), 16);
       p.selectRadio("RadioGroup6", std::string(units) == "0" ? 1 : 0);
       EXPECT_EQ(p.takeMessages(),
                 (std::vector<Message>{{Message::Kind::Error, "Failed to set data for 'Units'", ""}}));
@@ -153,7 +153,7 @@ TEST(StartUp, ACommaLocaleRefillsTheCopperRadiosInCommaFormWithTheStoredItems) {
   EXPECT_EQ(writesOf(p, "Plate_Weight"), std::vector<std::string>{"2"});
   EXPECT_EQ(p.text("Edit136"), "0,7");
   EXPECT_EQ(p.text("Edit138"), "1,4");
-  EXPECT_EQ(p.main().CurrentCalculator, 16);
+  EXPECT_EQ(p.main().currentCalculator(), 16);
 }
 
 TEST(StartUp, MetricUnitsSwitchBeforeTheCalculatorIsActivatedAndSkipTheImperialTail) {
@@ -162,7 +162,7 @@ TEST(StartUp, MetricUnitsSwitchBeforeTheCalculatorIsActivatedAndSkipTheImperialT
   auto p = startAfter(installed({{"Units", "1"}}, ","), [&](TestProgram& t) {
     auto& units = t.form().radio("RadioGroup6");
     units.OnClick = [&t, &calculatorAtSwitch, &programWritesAtSwitch, next = units.OnClick](Control* sender) {
-      calculatorAtSwitch = t.main().CurrentCalculator;
+      calculatorAtSwitch = t.main().currentCalculator();
       programWritesAtSwitch = writesOf(t, "Program").size();
       if (next) next(sender);
     };
@@ -170,7 +170,7 @@ TEST(StartUp, MetricUnitsSwitchBeforeTheCalculatorIsActivatedAndSkipTheImperialT
   EXPECT_EQ(p->itemIndex("RadioGroup6"), 1);
   EXPECT_EQ(calculatorAtSwitch, 0);
   EXPECT_EQ(programWritesAtSwitch, 0u);
-  EXPECT_EQ(p->main().CurrentCalculator, 16);
+  EXPECT_EQ(p->main().currentCalculator(), 16);
   // No comma refill and no Imperial manual defaults in Metric.
   EXPECT_NE(p->items("RadioGroup4"), CopperItems(CopperRadio::Base, CopperForm::Comma));
   EXPECT_NE(p->text("Edit136"), "0,7");
@@ -180,7 +180,7 @@ TEST(StartUp, ARegistryStatusOtherThanZeroShowsTheLabelAndLoadsEverything) {
   TestProgram p(installed({{"Registry_Status", "1"}, {"Program", "12"}}));
   EXPECT_TRUE(p.showing("Label301"));
   EXPECT_EQ(p.text("Label301"), "Registry Error!");
-  EXPECT_EQ(p.main().CurrentCalculator, 12);
+  EXPECT_EQ(p.main().currentCalculator(), 12);
   EXPECT_TRUE(p.messages().empty());
 }
 
@@ -198,7 +198,7 @@ TEST(StartUp, AUserClickDuringTheSplashActivatesBeforeTheTailRuns) {
       clockDuringSplash = t.form().get<StatusBar>("StatusBar1").panels()[1].text;
     });
   });
-  EXPECT_EQ(p->main().CurrentCalculator, 10);
+  EXPECT_EQ(p->main().currentCalculator(), 10);
   EXPECT_TRUE(p->showing("GroupBox47"));
   EXPECT_EQ(writesOf(*p, "Program"), (std::vector<std::string>{"16", "10"}));
   EXPECT_EQ(clockDuringSplash, "10:46:13  10/12/2026");
@@ -240,7 +240,7 @@ TEST_P(LoaderStops, AtTheStepThatConvertsTheValueAndTheSplashStillRuns) {
   });
   EXPECT_EQ(errorsShown(*p), row.errors);
   EXPECT_EQ(p->showing("Label301"), row.registryErrorShown);
-  EXPECT_EQ(p->main().CurrentCalculator, row.activated ? 16 : 0);
+  EXPECT_EQ(p->main().currentCalculator(), row.activated ? 16 : 0);
   EXPECT_EQ(p->form().get<TabControl>("TabControl1").tabIndex(), row.activated ? 16 : 0);
   // Without an activation every page still shows as the description lays them out.
   EXPECT_EQ(p->showing("GroupBox6"), !row.activated);
@@ -269,7 +269,7 @@ TEST(StartUp, AStoredCalculatorThatDoesNotExistActivatesTheTabShown) {
     SCOPED_TRACE(program);
     TestProgram p(installed({{"Program", program}}));
     EXPECT_TRUE(p.messages().empty());
-    EXPECT_EQ(p.main().CurrentCalculator, 0);
+    EXPECT_EQ(p.main().currentCalculator(), 0);
     EXPECT_TRUE(p.showing("GroupBox6"));
     EXPECT_FALSE(p.showing("GroupBox1"));
     EXPECT_EQ(p.setting("Program"), "0");

@@ -98,9 +98,9 @@ const ChoiceCase kChoices[] = {
      },
      "Cirquet_Theme", "3", false, [](TestProgram& t) { return t.fakes.styles.active; }, "Slate"},
     {"CalculatorFromTheMenu", {}, [](TestProgram& t) { t.chooseMenu("RFImpedances1"); }, "Program", "1", true,
-     [](TestProgram& t) { return std::to_string(t.main().CurrentCalculator); }, "1"},
+     [](TestProgram& t) { return std::to_string(t.main().currentCalculator()); }, "1"},
     {"CalculatorFromATab", {}, [](TestProgram& t) { t.chooseTab(4); }, "Program", "4", true,
-     [](TestProgram& t) { return std::to_string(t.main().CurrentCalculator); }, "4"},
+     [](TestProgram& t) { return std::to_string(t.main().currentCalculator()); }, "4"},
     // Only the Units switch reads the copper choices back, so a start in
     // Metric shows them; a page where the radios take input.
     {"BaseCopperInMetric", {{"Units", "1"}, {"Program", "4"}},

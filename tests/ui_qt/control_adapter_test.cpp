@@ -1,6 +1,6 @@
 // Each model control finds the adapter of its own kind in the table, a
 // derived class before its base; the form and the controls without a
-// widget of their own find none.
+// widget of their own find none. The kinds that take keys have a key hook.
 #include <gtest/gtest.h>
 
 #include "platform/button_group.h"
@@ -42,6 +42,8 @@ TEST(ControlAdapters, EachControlFindsTheAdapterOfItsKind) {
     ASSERT_NE(adapter, nullptr) << c.control->name();
     EXPECT_EQ(adapter->kind, c.kind) << c.control->name();
     EXPECT_NE(adapter->create, nullptr) << c.control->name();
+    // A control that takes keys hears them through its adapter's hook.
+    EXPECT_EQ(adapter->key != nullptr, (IsAny<KeyControl, CheckBox, Button>(*c.control))) << c.control->name();
   }
   const Control* withoutWidget[] = {&f, &f.create<MainMenu>("MainMenu1"), &f.create<MenuItem>("File1"),
                                     &f.create<Timer>("Timer1"), &f.create<DialogComponent>("PrinterSetupDialog1")};

@@ -1,15 +1,19 @@
 // The real settings file after someone or something damaged it, and a file
-// or folder the user cannot write.
+// or folder the user cannot write or a full filesystem.
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <gtest/gtest.h>
 #include <random>
@@ -198,33 +202,61 @@ TEST_F(SettingsFileTest, AReadOnlyFolderRefusesWritesAndLosesNothing) {
 }
 
 // A complete file that cannot be changed: the file itself, or only its
-// folder, which QSettings writes the new file into.
+// folder, which QSettings writes the new file into, or a full filesystem.
 struct Lock {
   const char* name;
   mode_t file;
   mode_t folder;
+  bool fullFilesystem;
   friend void PrintTo(const Lock& l, std::ostream* os) { *os << l.name; }
 };
 
-const Lock kLocks[] = {{"ReadOnlyFile", 0444, 0755}, {"ReadOnlyFolder", 0644, 0555}};
+const Lock kLocks[] = {{"ReadOnlyFile", 0444, 0755, false},
+                       {"ReadOnlyFolder", 0644, 0555, false},
+                       {"FullFilesystem", 0644, 0777, true}};
+
+// Fills the filesystem of the folder until a write fails.
+void FillFilesystem(const QString& folder) {
+  const int fd = open(QFile::encodeName(folder + "/filler").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  const std::vector<char> block(4096, 'x');
+  while (write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
+  }
+  // A last partial block: not even one byte is free.
+  while (write(fd, block.data(), 1) == 1) {
+  }
+  close(fd);
+}
 
 class LockedCompleteFile : public ::testing::TestWithParam<Lock> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
+    if (GetParam().fullFilesystem) {
+      // A small filesystem of its own over the folder; only root can mount.
+      if (geteuid() != 0 ||
+          mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small full filesystem needs root to mount a tmpfs (CI runs as root)";
+      mounted = true;
+    }
     {
       QtSettingsStore firstStart(file());
       ASSERT_TRUE(WriteDefaultSettings(firstStart));
     }
     installed = ReadAll(file());
+    if (GetParam().fullFilesystem) FillFilesystem(dir.path());
     OwnForUnprivilegedUser(file());
     ASSERT_EQ(chmod(QFile::encodeName(file()).constData(), GetParam().file), 0);
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), GetParam().folder), 0);
   }
-  void TearDown() override { chmod(QFile::encodeName(dir.path()).constData(), 0755); }
+  void TearDown() override {
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    if (mounted) umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+  }
   QString file() const { return dir.filePath("Cirquet.conf"); }
   QTemporaryDir dir;
   QByteArray installed;
+  bool mounted = false;
 };
 
 // A value the file holds is stored: writing it again succeeds without
@@ -239,9 +271,62 @@ TEST_P(LockedCompleteFile, TakesTheValuesItHoldsAndRefusesAChange) {
   EXPECT_EQ(ReadAll(file()), installed);
 }
 
+// The text of a plain "Name=text" line of the file, as the next start reads it.
+std::optional<std::string> StoredText(const QByteArray& file, const std::string& name) {
+  for (const QByteArray& line : file.split('\n'))
+    if (line.startsWith(QByteArray::fromStdString(name + "="))) return line.mid(int(name.size()) + 1).toStdString();
+  return std::nullopt;
+}
+
+// A refused change is dropped: the store goes on with what the file holds,
+// so the same change is refused again, reads give the file's values, and a
+// value the file holds is taken without touching it.
+TEST_P(LockedCompleteFile, ARefusedChangeLeavesTheStoreWithWhatTheFileHolds) {
+  struct Write {
+    const char* name;
+    const char* text;
+    bool stored;
+  };
+  // The first start stored Units=0 and Program=16.
+  const Write writes[] = {{"Units", "1", false},   {"Units", "1", false},  {"Program", "16", true},
+                          {"Units", "0", true},    {"Units", "1", false},  {"Program", "11", false},
+                          {"Program", "16", true}};
+  EXPECT_TRUE(AsUnprivilegedUser([&] {
+    QtSettingsStore store(file());
+    bool asTheFile = true;
+    const auto expect = [&asTheFile](bool same, const std::string& what) {
+      // The child's checks cannot fail the test themselves: say what differs.
+      if (!same) std::fprintf(stderr, "%s\n", what.c_str());
+      asTheFile = asTheFile && same;
+    };
+    for (const Write& w : writes) {
+      const std::string step = std::string(w.name) + " " + w.text;
+      expect(store.writeValue(kSettingsKey, w.name, w.text) == w.stored,
+             step + ": answered " + (w.stored ? "refused" : "stored"));
+      const QByteArray now = ReadAll(file());
+      expect(now == installed, step + ": the file changed");
+      // Another store on the file in the same program reads it too.
+      QtSettingsStore another(file());
+      for (const char* name : {"Units", "Program"}) {
+        expect(store.readValue(kSettingsKey, name) == StoredText(now, name),
+               step + ": the store reads a " + name + " the file does not hold");
+        expect(another.readValue(kSettingsKey, name) == StoredText(now, name),
+               step + ": another store reads a " + name + " the file does not hold");
+      }
+    }
+    return asTheFile;
+  }));
+  EXPECT_EQ(ReadAll(file()), installed);
+  // Nothing left beside it: no half-written new file.
+  QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+  left.removeOne("filler");
+  EXPECT_EQ(left, QStringList({"Cirquet.conf"})) << left.join(' ').toStdString();
+}
+
 // Start-up writes back the values it has just read, which is no failure;
-// the first change the user makes is still reported.
-TEST_P(LockedCompleteFile, AStartShowsNoBoxAndAChangeIsStillReported) {
+// every change the user makes is still reported, and going back to the
+// stored choice is none.
+TEST_P(LockedCompleteFile, AStartShowsNoBoxAndEveryChangeIsReported) {
   EXPECT_TRUE(AsUnprivilegedUser([&] {
     QtSettingsStore store(file());
     test::FakeServices fakes;
@@ -250,15 +335,37 @@ TEST_P(LockedCompleteFile, AStartShowsNoBoxAndAChangeIsStillReported) {
     program.createWindows();
     program.showMainWindow();
     const bool quietStart = fakes.dialogs.shown.empty();
-    program.form("Form1").radio("RadioGroup6").userSelect(1);
-    const std::vector<test::Message> reported = {
-        {test::Message::Kind::Error, "Failed to set data for 'Units'", ""}};
+    RadioGroup& units = program.form("Form1").radio("RadioGroup6");
+    units.userSelect(1);
+    units.userSelect(0);
+    units.userSelect(1);
+    const test::Message refused = {test::Message::Kind::Error, "Failed to set data for 'Units'", ""};
+    const std::vector<test::Message> reported = {refused, refused};
     // The child's checks cannot fail the test themselves: say what showed.
     for (const test::Message& m : fakes.dialogs.shown) std::fprintf(stderr, "shown: %s\n", m.text.c_str());
     return quietStart && fakes.dialogs.shown == reported;
   }));
   EXPECT_EQ(ReadAll(file()), installed);
 }
+
+class FullFilesystem : public LockedCompleteFile {};
+
+// The refused changes are gone for good: once there is room again, the
+// next change lands with every value the file held, and no refused one.
+TEST_P(FullFilesystem, AChangeLandsOnceThereIsRoomAgain) {
+  EXPECT_TRUE(AsUnprivilegedUser([&] {
+    QtSettingsStore store(file());
+    const bool refused = !store.writeValue(kSettingsKey, "Program", "11") &&
+                         !store.writeValue(kSettingsKey, "Units", "1");
+    return refused && QFile::remove(dir.filePath("filler")) && store.writeValue(kSettingsKey, "Units", "1");
+  }));
+  QByteArray expected = installed;
+  expected.replace("Units=0", "Units=1");
+  EXPECT_EQ(ReadAll(file()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, FullFilesystem, ::testing::Values(kLocks[2]),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Locks, LockedCompleteFile, ::testing::ValuesIn(kLocks),
                          [](const auto& param) { return std::string(param.param.name); });

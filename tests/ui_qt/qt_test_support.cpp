@@ -80,6 +80,8 @@ void CommitText(QWidget* widget, const QString& text) {
 
 void PressEnter(QWidget* widget) { sendKey(widget, Qt::Key_Return, QStringLiteral("\r")); }
 
+void PressKey(QWidget* widget, int key, const QString& text) { sendKey(widget, key, text); }
+
 void Click(QWidget* widget) { ClickAt(widget, widget->rect().center()); }
 
 void ClickAt(QWidget* widget, QPoint at) {

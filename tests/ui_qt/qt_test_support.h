@@ -17,6 +17,9 @@ void TypeKeys(QWidget* widget, const QString& text);
 // commits it at the cursor.
 void CommitText(QWidget* widget, const QString& text);
 void PressEnter(QWidget* widget);
+// One key pressed and released, with the text it carries (empty for an
+// arrow).
+void PressKey(QWidget* widget, int key, const QString& text = {});
 // A left click in the middle of the widget, or at a point of it.
 void Click(QWidget* widget);
 void ClickAt(QWidget* widget, QPoint local);

@@ -11,8 +11,6 @@ namespace cq {
 // Bound once, when the window is built.
 struct ThermalManagementPage::Controls {
   Form& f;
-  Label& conductorTempC = f.label("Label27");
-  Label& conductorTempF = f.label("Label28");
   Edit& deviceResistance = f.edit("Edit116");
   Edit& devicePower = f.edit("Edit117");
   Edit& deviceJunction = f.edit("Edit119");
@@ -36,8 +34,7 @@ void ThermalManagementPage::SolveThermalManagement() {
   // Read again here: the pre-solve step already bounded it, so a correction
   // it made is in the field and shows no second message.
   temperatures_.ValidateAmbientTemp();
-  c_->conductorTempC.setCaption("N/A");
-  c_->conductorTempF.setCaption("N/A");
+  temperatures_.clearConductorTemperature();
   writeJunctionTemperature(c_->deviceResistance, c_->devicePower, c_->deviceJunction);
   writeJunctionTemperature(c_->sinkResistance, c_->sinkPower, c_->sinkJunction);
 }

@@ -8,9 +8,6 @@
 namespace cq::conversion {
 
 namespace {
-constexpr double kCelsiusPerFahrenheit = 0.55555555555;
-constexpr double kFahrenheitPerCelsius = 1.8;
-constexpr double kFreezingFahrenheit = 32;
 constexpr double kDecibelsPerDecade = 20;
 }  // namespace
 

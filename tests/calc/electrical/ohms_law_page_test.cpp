@@ -20,7 +20,7 @@ TEST(OhmsLawPage, TheDefaultsInPointAndCommaMode) {
     OpenCalculator(t, "OhmsLaw1");
     // 1 A x 12 ohm = 12 V; 12 V x 1 A = 12 W.
     ExpectTexts(t, {{"Edit244", "12.0000"}, {"Edit250", "12.0000"}, {"Label55", "Total Resistance"}, {"Label56", "N/A"}});
-    EXPECT_EQ(t.main().CurrentCalculator, 10);
+    EXPECT_EQ(t.main().currentCalculator(), 10);
     EXPECT_TRUE(t.showing("GroupBox47"));
     EXPECT_TRUE(t.showing("Panel17"));
     EXPECT_FALSE(t.enabled("RadioGroup6"));

@@ -21,7 +21,7 @@ const char* const kPictures[] = {"Image13", "Image33", "Image34", "Image35"};
 TEST(PlanarInductorsPage, ActivationStartsAtSquareWithTheDefaults) {
   TestProgram t;
   OpenCalculator(t, "PlanarInductors1");
-  EXPECT_EQ(t.main().CurrentCalculator, 13);
+  EXPECT_EQ(t.main().currentCalculator(), 13);
   EXPECT_EQ(t.items("RadioGroup3"), (std::vector<std::string>{"Square", "Hexagonal", "Octagonal", "Circular"}));
   EXPECT_EQ(t.itemIndex("RadioGroup3"), 0);
   EXPECT_TRUE(t.showing("GroupBox20"));

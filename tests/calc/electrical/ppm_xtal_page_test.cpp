@@ -49,7 +49,7 @@ TEST(PpmXtalPage, TheDefaultsInPointAndCommaMode) {
 TEST(PpmXtalPage, ActivationShowsThePageWithoutUnitsAndRemembersIt) {
   TestProgram t;
   OpenCalculator(t, "PPMCalculator1");
-  EXPECT_EQ(t.main().CurrentCalculator, 14);
+  EXPECT_EQ(t.main().currentCalculator(), 14);
   EXPECT_TRUE(t.showing("GroupBox36"));
   EXPECT_FALSE(t.showing("GroupBox48"));
   EXPECT_FALSE(t.enabled("RadioGroup6"));

@@ -35,7 +35,7 @@ TEST(XlXcReactancePage, TheDefaultsInPointAndCommaMode) {
     TestProgram t;
     OpenCalculator(t, "XlXcReactance1");
     expectReactances(t, kDefaults, "point");
-    EXPECT_EQ(t.main().CurrentCalculator, 18);
+    EXPECT_EQ(t.main().currentCalculator(), 18);
     EXPECT_TRUE(t.showing("GroupBox48"));
     EXPECT_FALSE(t.enabled("RadioGroup6"));
     EXPECT_EQ(t.setting("Program"), "18");

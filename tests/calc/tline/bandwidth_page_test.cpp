@@ -49,7 +49,7 @@ void expectRiseTimeEndsTheSolve(TestProgram& t, const char* typed, const char* m
 TEST(BandwidthPage, TheOneNanosecondExampleInBothUnitsAndLayers) {
   TestProgram t;
   openBandwidth(t);
-  EXPECT_EQ(t.main().CurrentCalculator, 0);
+  EXPECT_EQ(t.main().currentCalculator(), 0);
   EXPECT_EQ(results(t), (Results{"350.00000 MHz", "33.72244 Inches", "1.77221 Inches", "139778954.280 m/s",
                                  "4.81749 Inches"}));
   t.selectRadio("RadioGroup3", 1);

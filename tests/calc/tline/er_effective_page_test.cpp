@@ -19,7 +19,7 @@ namespace {
 TEST(ErEffectivePage, TheFormDefaultsInBothUnitSystems) {
   TestProgram t;
   OpenCalculator(t, "ErEffective1");
-  EXPECT_EQ(t.main().CurrentCalculator, 6);
+  EXPECT_EQ(t.main().currentCalculator(), 6);
   EXPECT_TRUE(t.showing("GroupBox43"));
   ExpectTexts(t, {{"Edit221", "2.9022"}, {"Label56", "2.10 mils"}, {"Label110", "N/A"}, {"Label285", "N/A"}});
   EXPECT_FALSE(t.enabled("Edit227"));
@@ -128,7 +128,7 @@ TEST(ErEffectivePage, SendToWavelengthCalculatorHandsOverInMhz) {
   OpenCalculator(t, "ErEffective1");
   t.click("Button5");
   EXPECT_TRUE(t.takeMessages().empty());
-  EXPECT_EQ(t.main().CurrentCalculator, 17);
+  EXPECT_EQ(t.main().currentCalculator(), 17);
   EXPECT_TRUE(t.showing("GroupBox22"));
   EXPECT_FALSE(t.showing("GroupBox43"));
   EXPECT_EQ(t.itemIndex("RadioGroup22"), 1);
@@ -150,7 +150,7 @@ TEST(ErEffectivePage, SendSolvesOnlyTheWavelengthPageAndSwitchesItWhole) {
     t.click("Button5");
     EXPECT_EQ(t.takeMessages(), std::vector<Message>{});
     EXPECT_EQ(t.takeSolves(), 3);
-    EXPECT_EQ(t.main().CurrentCalculator, 17);
+    EXPECT_EQ(t.main().currentCalculator(), 17);
     EXPECT_EQ(t.itemIndex("RadioGroup22"), 1);
     EXPECT_EQ(t.items("RadioGroup21"), (std::vector<std::string>{"GHz", "MHz", "KHz", "Hz"}));
     EXPECT_EQ(t.itemIndex("RadioGroup21"), 1);

@@ -52,7 +52,7 @@ void expectMethod(TestProgram& t, const MethodView& m) {
 TEST(WavelengthPage, TheFormDefaultsInBothUnitSystems) {
   TestProgram t;
   OpenCalculator(t, "WavelengthCalculator1");
-  EXPECT_EQ(t.main().CurrentCalculator, 17);
+  EXPECT_EQ(t.main().currentCalculator(), 17);
   EXPECT_TRUE(t.showing("GroupBox22"));
   EXPECT_EQ(t.text("Label220"), "Period");
   EXPECT_EQ(t.items("RadioGroup21"), (std::vector<std::string>{"ns", "ps"}));
@@ -220,7 +220,7 @@ TEST(WavelengthPage, ErEffCalculatorHandsOverTheFrequencyInMhz) {
     t.type("Edit103", row.input);
     t.click("Button4");
     EXPECT_EQ(t.text("Edit224"), row.handedOver) << row.input;
-    EXPECT_EQ(t.main().CurrentCalculator, 6) << row.input;
+    EXPECT_EQ(t.main().currentCalculator(), 6) << row.input;
     EXPECT_TRUE(t.showing("GroupBox43")) << row.input;
     EXPECT_FALSE(t.showing("GroupBox22")) << row.input;
   }
@@ -233,7 +233,7 @@ TEST(WavelengthPage, ErEffCalculatorWithAZeroPeriodStaysOnThePage) {
   t.click("Button4");
   EXPECT_EQ(t.takeMessages(), (std::vector<Message>{ErrorBox("Floating point division by zero")}));
   EXPECT_EQ(t.text("Edit224"), "500");
-  EXPECT_EQ(t.main().CurrentCalculator, 17);
+  EXPECT_EQ(t.main().currentCalculator(), 17);
 }
 
 }  // namespace

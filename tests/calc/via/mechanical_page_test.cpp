@@ -205,7 +205,7 @@ TEST(WireGaugeEdges, ChartsReadTheSameInCommaMode) {
 TEST(WireGaugeEdges, ActivationLeavesOnlyTheUnitsSwitchAndSolves) {
   TestProgram t;
   t.chooseMenu("Mechanical1");
-  EXPECT_EQ(t.main().CurrentCalculator, 8);
+  EXPECT_EQ(t.main().currentCalculator(), 8);
   EXPECT_TRUE(t.showing("GroupBox11"));
   EXPECT_TRUE(t.enabled("RadioGroup6"));
   EXPECT_TRUE(t.enabled("Button1"));

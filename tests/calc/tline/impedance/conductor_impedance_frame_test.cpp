@@ -21,7 +21,7 @@ TEST(ConductorImpedanceActivation, SelectsMicrostripAndFillsTheInformationRows) 
     // The via page fills the thermal-resistance rows that this page does not use.
     t.chooseMenu("ViaProperties1");
     t.chooseMenu("RFImpedances1");
-    EXPECT_EQ(t.main().CurrentCalculator, 1);
+    EXPECT_EQ(t.main().currentCalculator(), 1);
     EXPECT_TRUE(t.showing("GroupBox15"));
     EXPECT_EQ(t.text("RadioGroup3"), " Passive Circuits ");
     EXPECT_EQ(t.itemIndex("RadioGroup3"), 0);

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox on Xvfb) a window that holds the main
+# window disabled stays above it: after a click on the greyed main window,
+# Program Options and then About are still above the main window in the
+# window manager's stacking order, and X names the main window as their
+# owner (WM_TRANSIENT_FOR).
+# Usage: window_stacking_test.sh PROGRAM
+set -euo pipefail
+program="$1"
+work="$(mktemp -d)"
+pids=()
+# The program, the window manager, then the server: last started, first ended.
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $1"
+  [ -s "$work/program.log" ] && { echo "--- program output:"; cat "$work/program.log"; }
+  exit 1
+}
+
+# Polls a condition every tenth of a second for at most the given seconds.
+wait_for() {
+  local seconds="$1" what="$2"
+  shift 2
+  local tries=$((seconds * 10))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "gave up waiting for $what"
+    sleep 0.1
+  done
+}
+
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
+mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
+
+# A display number of its own, chosen by the server, so parallel runs never
+# collide.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=("$!")
+wait_for 10 "Xvfb to start" grep -q '[0-9]' "$work/display"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=("$!")
+wait_for 10 "openbox to manage the screen" wm_running
+
+# The program's windows as the window manager lists them, bottom first.
+stacking() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr ',' ' '); do printf '%d\n' "$id"; done
+}
+clients() { stacking | wc -l; }
+place_in_stack() { stacking | grep -nx "$1" | cut -d: -f1; }
+# The first window whose whole title matches the pattern.
+window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
+# Clicks a point of a window's client area; X says where the area is.
+click_in() {
+  local window="$1" x="$2" y="$3" left top
+  left="$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')"
+  top="$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')"
+  xdotool mousemove --sync $((left + x)) $((top + y)) click 1
+}
+
+env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
+  QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+pids+=("$!")
+
+main_title="Quillonex PCB Design, Inc\. - Cirquet V[0-9.]+ - .*"
+has_main() { [ -n "$(window_named "$main_title")" ]; }
+wait_for 60 "the main window" has_main
+main="$(window_named "$main_title")"
+# The splash shows over the main window and closes by itself; then the
+# main window is the only one.
+splash_shown() { [ "$(clients)" -ge 2 ]; }
+wait_for 60 "the splash" splash_shown
+only_main() { [ "$(clients)" -eq 1 ]; }
+wait_for 60 "the splash to close" only_main
+
+# Opens a window from a menu of the main window by its keys, clicks the main
+# window beside it and checks that the window stays above the main window.
+check_stays_above() {
+  local title="$1" menu_keys="$2"
+  local shown="${title//\\/}"  # the pattern as the title reads
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  # shellcheck disable=SC2086
+  xdotool key --delay 150 $menu_keys
+  has_window() { [ -n "$(window_named "$title")" ] && [ "$(clients)" -eq 2 ]; }
+  wait_for 20 "\"$shown\" to open" has_window
+  local window
+  window="$(window_named "$title")"
+
+  # The bottom left corner of the main window's client area lies beside the
+  # window, which opens in the middle of the screen.
+  local height
+  height="$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')"
+  click_in "$main" 10 $((height - 10))
+  main_active() { [ "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')" = "$(printf '0x%x' "$main")" ]; }
+  wait_for 10 "the click to reach the main window" main_active
+  local main_at window_at
+  main_at="$(place_in_stack "$main")"
+  window_at="$(place_in_stack "$window")"
+  [ -n "$main_at" ] && [ -n "$window_at" ] || fail "the stacking order lacks a window: $(stacking | tr '\n' ' ')"
+  [ "$window_at" -gt "$main_at" ] || fail "after a click on the main window \"$shown\" went below it"
+  local owner
+  owner="$(xprop -id "$window" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')"
+  [ -n "$owner" ] && [ "$(printf '%d' "$owner")" = "$main" ] ||
+    fail "\"$shown\" is not transient for the main window (WM_TRANSIENT_FOR: ${owner:-none})"
+  echo "\"$shown\" stays above the main window"
+}
+
+close_window() {
+  local title="$1" x="$2" y="$3"
+  click_in "$(window_named "$title")" "$x" "$y"
+  closed() { [ "$(clients)" -eq 1 ]; }
+  wait_for 20 "\"$title\" to close" closed
+}
+
+check_stays_above "Program Options - Cirquet" "alt+t p"   # Tools > Program Options
+close_window "Program Options - Cirquet" 756 344            # its Close button
+check_stays_above "About Quillonex PCB Design, Inc\. - Cirquet" "alt+h a"   # Help > About
+echo "passed"
