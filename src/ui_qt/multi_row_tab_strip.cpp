@@ -221,13 +221,13 @@ void MultiRowTabStrip::paintEvent(QPaintEvent*) {
     }
     QPalette textPal = pal;
     if (isEnabled()) {
-      // Readable on the tab's own face as its regular-weight strokes draw;
-      // the tab under the mouse in the link colour. A disabled strip keeps
-      // the palette's disabled text.
+      // Readable on the tab's own face as the caption's strokes draw; the
+      // tab under the mouse in the link colour. A disabled strip keeps the
+      // palette's disabled text.
+      const double cover = StrokeCover(font().bold());
       textPal.setColor(QPalette::WindowText,
-                       i == hot_ ? ReadableOn(pal.color(QPalette::Link), {face}, kHotTextContrast, kRegularStrokeCover)
-                                 : ReadableOn(pal.color(QPalette::WindowText), {face}, kMinTextContrast,
-                                              kRegularStrokeCover));
+                       i == hot_ ? ReadableOn(pal.color(QPalette::Link), {face}, kHotTextContrast, cover)
+                                 : ReadableOn(pal.color(QPalette::WindowText), {face}, kMinTextContrast, cover));
     }
     const QRect textRect = r.adjusted(kTextPadding / 2, selected ? 1 : 0, -kTextPadding / 2, 0);
     style()->drawItemText(&p, textRect, flags, textPal, isEnabled(), tabs_[i], QPalette::WindowText);
