@@ -114,9 +114,7 @@ constexpr const char* kZinRowHint = "R1 value based on inputs.";
 constexpr const char* kZoutRowHint = "R2 value based on inputs.";
 
 void PlaceInRow(Edit& box, int top, const char* hint) {
-  Bounds bounds = box.bounds();
-  bounds.top = top;
-  box.setBounds(bounds);
+  box.setTop(top);
   box.setHint(hint);
 }
 
