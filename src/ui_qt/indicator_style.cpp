@@ -35,8 +35,8 @@ MarkColours coloursFor(const QStyleOption& option) {
   const QColor ringStart = keyboardFocus ? pal.color(QPalette::Highlight) : window;
   // The ring is as readable as text while enabled, so that its thin
   // anti-aliased curve keeps the shape contrast everywhere.
-  return {ReadableOn(ringStart, {window}, enabled ? kMinTextContrast : least), face,
-          ReadableOn(pal.color(QPalette::Text), {face}, least)};
+  return {ReadableOn(ringStart, {window}, enabled ? kMinTextContrast : least, kSolidCover), face,
+          ReadableOn(pal.color(QPalette::Text), {face}, least, kSolidCover)};
 }
 
 void drawRadio(const QStyleOption& option, QPainter& p) {
@@ -86,7 +86,7 @@ void drawTicks(const QStyleOptionSlider& s, QPainter& p, const QStyle& style, co
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(ReadableOn(s.palette.color(QPalette::Dark), {s.palette.color(QPalette::Window)},
-                      enabled ? kMinShapeContrast : kDisabledMarkContrast));
+                      enabled ? kMinShapeContrast : kDisabledMarkContrast, kSolidCover));
   auto draw = [&](int value) {
     const int at = QStyle::sliderPositionFromValue(s.minimum, s.maximum, value, span, s.upsideDown) + handle / 2;
     // The end ticks a pixel longer, as Fusion draws them.

@@ -217,14 +217,17 @@ void MultiRowTabStrip::paintEvent(QPaintEvent*) {
       // An accent along its top, which stands out from its face and the
       // others' where the faces differ only a little.
       p.fillRect(QRect(r.left() + 2, r.top(), r.width() - 4, kSelectedEdge),
-                 ReadableOn(pal.color(QPalette::Highlight), {face, backFace}, kMinShapeContrast));
+                 ReadableOn(pal.color(QPalette::Highlight), {face, backFace}, kMinShapeContrast, kSolidCover));
     }
     QPalette textPal = pal;
     if (isEnabled()) {
-      // Readable on the tab's own face; the tab under the mouse in the link
-      // colour. A disabled strip keeps the palette's disabled text.
-      textPal.setColor(QPalette::WindowText, i == hot_ ? ReadableOn(pal.color(QPalette::Link), {face}, kHotTextContrast)
-                                                       : ReadableOn(pal.color(QPalette::WindowText), {face}));
+      // Readable on the tab's own face as the caption's strokes draw; the
+      // tab under the mouse in the link colour. A disabled strip keeps the
+      // palette's disabled text.
+      const double cover = StrokeCover(font().bold());
+      textPal.setColor(QPalette::WindowText,
+                       i == hot_ ? ReadableOn(pal.color(QPalette::Link), {face}, kHotTextContrast, cover)
+                                 : ReadableOn(pal.color(QPalette::WindowText), {face}, kMinTextContrast, cover));
     }
     const QRect textRect = r.adjusted(kTextPadding / 2, selected ? 1 : 0, -kTextPadding / 2, 0);
     style()->drawItemText(&p, textRect, flags, textPal, isEnabled(), tabs_[i], QPalette::WindowText);

@@ -1,6 +1,5 @@
 #include "ui_qt/theme.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -64,15 +63,9 @@ QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, do
   return lighten ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-std::vector<QColor> StyleTextBackgrounds() { return StyleTextBackgrounds(QApplication::palette()); }
-
 std::vector<QColor> StyleTextBackgrounds(const QPalette& p) {
   // The window, the fields and the read-only fields.
   return {p.color(QPalette::Window), p.color(QPalette::Base), p.color(QPalette::AlternateBase)};
-}
-
-QColor ReadableTextColor(Color font, const Theme& theme, double strokeCover) {
-  return ReadableTextColor(font, theme, QApplication::palette(), strokeCover);
 }
 
 QColor ReadableTextColor(Color font, const Theme& theme, const QPalette& palette, double strokeCover) {

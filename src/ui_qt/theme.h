@@ -44,35 +44,33 @@ double ContrastRatio(const QColor& a, const QColor& b);
 inline constexpr double kRegularStrokeCover = 0.8;
 inline constexpr double kBoldStrokeCover = 1.0;
 inline double StrokeCover(bool bold) { return bold ? kBoldStrokeCover : kRegularStrokeCover; }
+// A shape filled or drawn in whole pixels (an edge, a mark, a tick) shows
+// its own colour.
+inline constexpr double kSolidCover = 1.0;
 
 // The colour a stroke of the text reads as over the background: the one
 // blended into the other by the cover.
 QColor StrokeColor(const QColor& text, const QColor& background, double cover);
 
 // The text colour, its lightness moved just as far as it takes for its
-// strokes (of the cover given) to reach the contrast given (text's by
-// default) against every background given.
-QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast = kMinTextContrast,
-                  double strokeCover = kBoldStrokeCover);
+// strokes (of the cover given) to reach the contrast given against every
+// background given.
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast, double strokeCover);
 
-// What the active style draws text on: window, fields, read-only fields.
-std::vector<QColor> StyleTextBackgrounds();
+// What a style draws text on: window, fields, read-only fields.
 std::vector<QColor> StyleTextBackgrounds(const QPalette& palette);
 
 // Text colour to draw for a model font colour over the style's own
 // backgrounds: the model colour made readable on them (navy results and red
 // warnings lightened on a dark style, darkened where a light one is too
 // pale for them), and black on a dark style the style's own text colour.
-// Invalid means "the style's own colour".
-// The strokes of the cover given (a bold text's by default).
-QColor ReadableTextColor(Color font, const Theme& theme, double strokeCover = kBoldStrokeCover);
-// The same over the backgrounds of the palette given.
-QColor ReadableTextColor(Color font, const Theme& theme, const QPalette& palette,
-                         double strokeCover = kBoldStrokeCover);
+// Invalid means "the style's own colour". The backgrounds are the
+// palette's, the strokes of the cover given.
+QColor ReadableTextColor(Color font, const Theme& theme, const QPalette& palette, double strokeCover);
 
 // Text colour over an explicit model background: the model colour made
 // readable on it for strokes of the cover given, or black or white by the
 // background's lightness when the model leaves it default.
-QColor TextColorOver(Color font, Color background, double strokeCover = kBoldStrokeCover);
+QColor TextColorOver(Color font, Color background, double strokeCover);
 
 }  // namespace cq::ui

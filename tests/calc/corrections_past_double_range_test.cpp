@@ -1,7 +1,8 @@
 // Every correction and hand-over that writes a computed value into a field
-// the user types in, driven past the double range. The arithmetic raises
-// "Floating point overflow" before the write, so the field keeps its text and
-// no field is ever given "INF" or "NAN", texts the program itself refuses.
+// the user types in, and every total copper the pages show, driven past the
+// double range. The arithmetic raises "Floating point overflow" before the
+// write, so the field keeps its text and no field is ever given "INF" or
+// "NAN", texts the program itself refuses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +31,8 @@ struct OverflowCase {
   const char* field;
   // What the action shows.
   std::vector<Message> expected;
+  // Radio items chosen after typing, for a box the item disables.
+  std::vector<std::pair<const char*, int>> radiosAfterTyping = {};
 };
 
 const Message kOverflow = ErrorBox("Floating point overflow");
@@ -62,15 +65,26 @@ const OverflowCase kCases[] = {
     // logarithm of a negative number.
     {"PairZdiffInfiniteToVias", "DifferentialPairs1", false, {}, {{"Edit26", "-1.5e308"}}, "Button18", "Edit386",
      {kOverflow}},
+    // The total copper of an outer conductor, base and plating.
+    {"MicrostripTotalCopper", "RFImpedances1", true, {{"RadioGroup3", 0}},
+     {{"Edit136", "1e308"}, {"Edit138", "1e308"}, {"Edit67", "5"}}, nullptr, "Edit67", {kOverflow}},
+    {"CoplanarWaveguideTotalCopper", "RFImpedances1", true, {{"RadioGroup3", 0}},
+     {{"Edit136", "1e308"}, {"Edit138", "1e308"}, {"Edit67", "5"}}, nullptr, "Edit67", {kOverflow},
+     {{"RadioGroup3", 5}}},
+    {"ErEffectiveTotalCopper", "ErEffective1", true, {}, {{"Edit136", "1e308"}, {"Edit138", "1e308"}, {"Edit25", "5"}},
+     nullptr, "Edit25", {kOverflow}},
     {"PairZdiffNotANumberToVias", "DifferentialPairs1", false, {}, {{"Edit27", "-0.001"}}, "Button18", "Edit386",
      {ErrorBox("Invalid floating point operation")}},
 };
 
 // Not in the table, as no value reaches past the range there: the via pad and
 // opening and the differential via spacing and opening add a mil or two to a
-// typed value, the BGA land pitch writes a typed value back, the conversion
-// angle hands over a typed value, and Er Effective hands its texts over as
-// they are. The Units switch has its own test.
+// typed value (a finite value plus a mil rounds to a finite value: the
+// largest double plus one is the largest double), the BGA land pitch writes a
+// typed value back, the conversion angle hands over a typed value, and Er
+// Effective hands its texts over as they are. Any finite value's general
+// form reads back, the largest double's too ("1.79769313486231E308"). The
+// Units switch has its own test.
 
 // Fields the user types in that hold a text of a value that is not finite.
 std::vector<std::string> NonFiniteInputs(TestProgram& t) {
@@ -102,6 +116,8 @@ TEST(CorrectionsPastTheDoubleRange, RaiseOverflowAndLeaveTheFieldAsTyped) {
       Start(t, c);
       const Texts typed = InDecimalForm(c.typed, comma);
       for (const auto& [field, text] : typed) t.type(field, text);
+      for (const auto& [radio, item] : c.radiosAfterTyping) t.selectRadio(radio, item);
+      t.takeMessages();
       std::string before = t.text(c.field);
       if (c.handOver != nullptr) {
         t.pressEnter(typed.back().first);

@@ -57,11 +57,11 @@ TEST(ContrastRatio, MatchesTheGuidelinesFigures) {
 // must, keeping its hue; a readable one stays as it is.
 TEST(ReadableOn, MovesTheLightnessJustEnough) {
   const QColor navy(0, 0, 128);
-  EXPECT_EQ(ReadableOn(navy, {Qt::white}), navy);
+  EXPECT_EQ(ReadableOn(navy, {Qt::white}, kMinTextContrast, kBoldStrokeCover), navy);
   for (const QColor& bg : {QColor(0x2d, 0x2d, 0x30), QColor(Qt::white), QColor(0xc8, 0xd1, 0xda)})
     for (const QColor& text : {navy, QColor(Qt::red), QColor(0, 128, 0)}) {
       SCOPED_TRACE(text.name().toStdString() + " on " + bg.name().toStdString());
-      const QColor shown = ReadableOn(text, {bg});
+      const QColor shown = ReadableOn(text, {bg}, kMinTextContrast, kBoldStrokeCover);
       if (ContrastRatio(text, bg) >= kMinTextContrast) {
         EXPECT_EQ(shown, text);
         continue;
@@ -79,7 +79,7 @@ TEST(ReadableOn, ReadsAThinStrokeAsItsBlendWithTheBackground) {
   for (const QColor& bg : {QColor(0x1a, 0x27, 0x33), QColor(0x26, 0x26, 0x28), QColor(0xf5, 0xf5, 0xf5)})
     for (const QColor& text : {QColor(Qt::red), QColor(0, 0, 128)}) {
       SCOPED_TRACE(text.name().toStdString() + " on " + bg.name().toStdString());
-      const QColor bold = ReadableOn(text, {bg});
+      const QColor bold = ReadableOn(text, {bg}, kMinTextContrast, kBoldStrokeCover);
       const QColor thin = ReadableOn(text, {bg}, kMinTextContrast, kRegularStrokeCover);
       EXPECT_GE(ContrastRatio(StrokeColor(thin, bg, kRegularStrokeCover), bg), kMinTextContrast);
       if (ContrastRatio(StrokeColor(bold, bg, kRegularStrokeCover), bg) >= kMinTextContrast)
@@ -528,7 +528,7 @@ void CheckTabStrip(MultiRowTabStrip& strip, const std::string& who, const std::s
       const QRect tab = strip.tabRect(i).adjusted(3, 3, -3, -1);
       const QRgb face = Commonest(shot, tab);
       const std::string name = who + " tab \"" + strip.tabs()[i].toStdString() + "\"" + (i == hot ? " under the mouse" : "");
-      if (const double text = MostContrast(shot, tab, face); text < kMinTextContrast) out.add(name, where, text);
+      if (const double text = StrokeContrast(shot, tab); text < kMinTextContrast) out.add(name, where, text);
       if (i == chosen || hot >= 0) continue;
       const QColor lighter = QColor::fromRgb(chosenFace), other = QColor::fromRgb(face);
       if (const double step = ContrastRatio(lighter, other); lighter.lightnessF() <= other.lightnessF() || step < kMinChosenTabContrast)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/calculator_table.h"
+#include "platform/units.h"
 #include "program_fixture.h"
 #include "qt_test_support.h"
 #include "ui_qt/widget_tree.h"
@@ -205,17 +206,17 @@ TEST(FocusOrder, TabReadsEveryPageInEveryLayout) {
   test::Pump(0);
   auto& manualCopperBox = p.form("Form6").get<CheckBox>("CheckBox1");
   int walks = 0;
-  for (const int units : {0, 1}) {
+  for (const Units units : {Units::Imperial, Units::Metric}) {
     for (bool manualCopper : {false, true}) {
       // The Units switch is open on the Via page, where the program starts.
       p.form().menuItem("ViaProperties1").userChoose();
-      p.form().get<RadioGroup>("RadioGroup6").userSelect(units);
-      ASSERT_EQ(p.form().get<RadioGroup>("RadioGroup6").itemIndex(), units);
+      p.form().get<RadioGroup>("RadioGroup6").userSelect(ItemOfUnits(units));
+      ASSERT_EQ(p.form().get<RadioGroup>("RadioGroup6").itemIndex(), ItemOfUnits(units));
       if (manualCopperBox.checked() != manualCopper) manualCopperBox.userClick();
       for (const CalculatorInfo& calculator : Calculators()) {
         p.form().menuItem(std::string(calculator.menuItem)).userChoose();
         test::Pump(0);
-        const std::string name = std::string(calculator.menuItem) + (units == 1 ? " metric" : "");
+        const std::string name = std::string(calculator.menuItem) + (units == Units::Metric ? " metric" : "");
         std::set<std::string> layouts;
         auto check = [&](const std::string& state) {
           if (!layouts.insert(LayoutOf(p.form())).second) return;

@@ -112,17 +112,6 @@ TEST_F(QtDialogsTest, TheModelTimerKeepsTickingWhileABoxIsOpen) {
   EXPECT_GE(ticksWhenClosed, 3);
 }
 
-// The frame's estimate grows with the title and leaves room beside it for
-// the icon and the three buttons.
-TEST(TitleBarWidth, HoldsTheTitleAndTheFramesButtons) {
-  const int empty = TitleBarWidth(QString());
-  EXPECT_GE(empty, 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
-  QFont face = QApplication::font("QMdiSubWindowTitleBar");
-  face.setBold(true);
-  for (const QString& title : {QStringLiteral("Print..."), QStringLiteral("Quillonex PCB Design Cirquet")})
-    EXPECT_EQ(TitleBarWidth(title), empty + QFontMetrics(face).horizontalAdvance(title)) << title.toStdString();
-}
-
 // Every box the program shows is wide enough for its frame to show the
 // whole title, whatever the colour style makes of its buttons.
 class BoxWidthInTheme : public ::testing::TestWithParam<const char*> {
@@ -156,6 +145,16 @@ TEST_P(BoxWidthInTheme, EveryBoxIsAsWideAsItsTitle) {
     b.show();
     EXPECT_GE(width, TitleBarWidth(title)) << b.box << " \"" << title.toStdString() << "\"";
   }
+}
+
+// Openbox (Debian 12, its default theme) shows the whole title "Print..."
+// on a window from 152 px wide; at 148 px it cuts the title short.
+TEST_P(BoxWidthInTheme, ThePrintQuestionIsAsWideAsOpenboxShowsItsTitle) {
+  QtDialogs dialogs{[] { return std::string("Quillonex PCB Design Cirquet"); }};
+  int width = 0;
+  test::OnNextBox([&](QMessageBox& box) { width = box.width(); }, QMessageBox::No);
+  dialogs.askYesNo("Print form data?", "Print...");
+  EXPECT_GE(width, 152);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTheme, BoxWidthInTheme, ::testing::ValuesIn(test::kEveryTheme), test::ThemeTestName);

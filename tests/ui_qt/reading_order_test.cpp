@@ -32,7 +32,9 @@ std::string OrderOf(const std::vector<Placed>& placed) {
   return order;
 }
 
-TEST(ReadingOrder, RowsFromTopToBottomEachFromLeftToRight) {
+// Bands from top to bottom, the blocks of a band from left to right;
+// controls with no place of their own keep the order they come in.
+TEST(ReadingOrder, TopToBottomThenLeftToRightTiesInTheOrderGiven) {
   struct Case {
     std::vector<Placed> placed;
     const char* order;

@@ -11,6 +11,14 @@
 
 namespace cq {
 
+// " Solve For " (RadioGroup8) items.
+inline constexpr int kAmperage = 0;
+inline constexpr int kConductorWidth = 1;
+// The items of the page's yes-no radios: parallel conductors (RadioGroup15)
+// and a plane present (RadioGroup2).
+inline constexpr int kNo = 0;
+inline constexpr int kYes = 1;
+
 struct ConductorPropertiesControls {
   Form& f;
   // The Options panel and the shared layer and plane radios.

@@ -10,13 +10,6 @@
 
 namespace cq {
 
-namespace {
-constexpr int kAmperage = 0;      // " Solve For " item
-constexpr int kOneConductor = 0;  // "  Parallel Conductors? " item "No"
-constexpr int kNoPlane = 0;       // the plane radio RadioGroup2's items
-constexpr int kPlane = 1;
-}  // namespace
-
 ManualCopperEnabled ConductorPropertiesPage::manualCopperEnabled(int layerItem) const {
   return {true, layerItem == kExternalLayer};
 }
@@ -37,13 +30,13 @@ void ConductorPropertiesPage::ipcMethodChanged(int mode, bool active) {
   } else if (mode == kIpcWithoutModifiers || mode == kIpc2221) {
     c.solveFor.setEnabled(true);
     SetEnabled(c.modifiers, false);
-    c.parallel.setItemIndex(kOneConductor);
+    c.parallel.setItemIndex(kNo);
     c.parallel.setEnabled(false);
   }
   if (!active) return;
-  if (c.planePresent.itemIndex() == kNoPlane)
+  if (c.planePresent.itemIndex() == kNo)
     c.planeWeight.setEnabled(false);
-  else if (mode == kIpcWithModifiers && c.planePresent.itemIndex() == kPlane)
+  else if (mode == kIpcWithModifiers && c.planePresent.itemIndex() == kYes)
     c.planeWeight.setEnabled(true);
 }
 

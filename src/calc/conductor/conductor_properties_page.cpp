@@ -13,14 +13,6 @@
 
 namespace cq {
 
-namespace {
-constexpr int kAmperage = 0;
-constexpr int kConductorWidth = 1;
-constexpr int kNo = 0;
-constexpr int kYes = 1;
-
-}  // namespace
-
 ConductorPropertiesPage::ConductorPropertiesPage(PageContext context, Temperatures& temperatures)
     : PageOf(context), temperatures_(temperatures) {}
 

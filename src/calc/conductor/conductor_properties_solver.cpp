@@ -23,12 +23,8 @@
 namespace cq {
 
 namespace {
-constexpr int kSolveForAmperage = 0;
-constexpr int kSolveForWidth = 1;
 constexpr int kInternalLayer = 0;
 constexpr int kExternalLayer = 1;
-constexpr int kNo = 0;
-constexpr int kYes = 1;
 
 constexpr int kMinimumParallelCount = 2;
 
@@ -98,7 +94,7 @@ void ConductorPropertiesSolver::readPlane(Units units) {
 
 bool ConductorPropertiesSolver::checkWidth(Control* sender) {
   auto& w = page_.values();
-  if (c_->solveFor.itemIndex() != kSolveForAmperage || w.ConductorWidth > w.TotalCopperThickness) return true;
+  if (c_->solveFor.itemIndex() != kAmperage || w.ConductorWidth > w.TotalCopperThickness) return true;
   // A thickness of zero or less fails the corrected width as well: the
   // nested solve then ends at once, and so does this one.
   if (correctingWidth_) {
@@ -149,10 +145,10 @@ void ConductorPropertiesSolver::solveCurrentOrWidth(Units units) {
   }
   if (mode != kIpcWithoutModifiers && mode != kIpc2221) return;
   const double k = mode == kIpc2221 && c_->layer.itemIndex() == kExternalLayer ? kIpcKExternal2221A : kIpcK;
-  if (c_->solveFor.itemIndex() == kSolveForAmperage) {
+  if (c_->solveFor.itemIndex() == kAmperage) {
     v_.current = IpcCurrentFormula(v_.areaSqMils, w.TempRise, k, 1);
     page_.show(c_->currentOrWidth, "%.4f Amps", v_.current);
-  } else if (c_->solveFor.itemIndex() == kSolveForWidth) {
+  } else if (c_->solveFor.itemIndex() == kConductorWidth) {
     // The etch factor is None in this state: the width is area over thickness.
     v_.current = read(c_->widthOrCurrent);
     v_.areaSqMils = IpcCurrentFormulaInverse(v_.current, w.TempRise, k);
@@ -206,7 +202,7 @@ void ConductorPropertiesSolver::SolveConductorProperties(Control* sender) {
   v_.boardFactor = BoardThicknessModifier(v_.pcbThickness, units);
   readPlane(units);
   if (c_->layer.itemIndex() == kInternalLayer) w.PlatingThickness = 0;
-  w.TotalCopperThickness = Add(w.PlatingThickness, w.BaseCopperThickness);
+  w.TotalCopperThickness = OuterCopperThickness(w.BaseCopperThickness, w.PlatingThickness);
   v_.halfThickness = w.TotalCopperThickness / 2;
   if (units == Units::Imperial) writeCopperThickness(Units::Imperial);
 

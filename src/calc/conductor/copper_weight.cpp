@@ -1,6 +1,7 @@
 #include "calc/conductor/copper_weight.h"
 
 #include "options/copper_items.h"
+#include "platform/checked_math.h"
 #include "platform/numbers.h"
 
 namespace cq {
@@ -33,5 +34,7 @@ void CopperWeightThickness(const CopperSelection& selection, double& base, doubl
   if (auto value = BaseCopperThicknessOf(selection.baseItem, selection.units)) base = *value;
   if (auto value = PlatingThicknessOf(selection.platingItem, selection.units)) plating = *value;
 }
+
+double OuterCopperThickness(double base, double plating) { return Add(plating, base); }
 
 }  // namespace cq

@@ -35,4 +35,8 @@ struct CopperSelection {
 // number raises ConvertError with the new base already written.
 void CopperWeightThickness(const CopperSelection& selection, double& base, double& plating);
 
+// An outer conductor's copper: the base with its plating. A sum past the
+// double range raises the overflow error rather than showing "INF".
+double OuterCopperThickness(double base, double plating);
+
 }  // namespace cq

@@ -4,6 +4,7 @@
 #include "app/working_values.h"
 #include "calc/conductor/conductor_properties_model.h"
 #include "calc/conductor/copper_choices.h"
+#include "calc/conductor/copper_weight.h"
 #include "calc/conductor/cross_section_text.h"
 #include "calc/conductor/fusing_current_model.h"
 #include "calc/conductor/total_copper_text.h"
@@ -54,7 +55,7 @@ void FusingCurrentPage::SolveFusingCurrent() {
   // on the outside, whatever the layer radio says.
   CopperWeightThickness(CopperSelectionOf(c_->copper, options), v.BaseCopperThickness, v.PlatingThickness);
   c_->meltingTemp.setCaption(page().decimalComma() ? "1084,62°C" : "1084.62°C");
-  v.TotalCopperThickness = Add(v.PlatingThickness, v.BaseCopperThickness);
+  v.TotalCopperThickness = OuterCopperThickness(v.BaseCopperThickness, v.PlatingThickness);
   ShowTotalCopper(page(), c_->totalCopper, v.TotalCopperThickness, units, UmOverflow::Raises, "%4.0f um");
   v.ConductorWidth = ParseLocaleFloat(c_->width.text());
 

@@ -1,6 +1,7 @@
 #include "calc/diffpair/differential_pairs_structures.h"
 
 #include "app/input_check.h"
+#include "calc/conductor/copper_weight.h"
 #include "calc/diffpair/coupled_structures.h"
 #include "platform/unit_factors.h"
 #include "platform/checked_math.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kBroadsideHeightMessage =
 bool SolveEdgeCoupledMicrostrip(PairSolve& s) {
   auto& v = s.v;
   // The only outer-layer pair: its plating counts.
-  v.TotalCopperThickness = Add(v.PlatingThickness, v.BaseCopperThickness);
+  v.TotalCopperThickness = OuterCopperThickness(v.BaseCopperThickness, v.PlatingThickness);
   WriteCopper(s, v.TotalCopperThickness);
   const double h = s.read(s.c.height);
   v.ConductorHeight = h;

@@ -4,6 +4,7 @@
 #include "app/input_messages.h"
 #include "app/working_values.h"
 #include "calc/conductor/copper_choices.h"
+#include "calc/conductor/copper_weight.h"
 #include "calc/conductor/total_copper_text.h"
 #include "calc/tline/microstrip_dispersion_model.h"
 #include "calc/tline/wavelength_page.h"
@@ -46,7 +47,7 @@ void ErEffectivePage::SolveErEffective(Control*) {
   CopperWeightThickness(CopperSelectionOf(c_->copper, page().programOptions()), v.BaseCopperThickness,
                         v.PlatingThickness);
   // A microstrip is an outer conductor, so the plating counts.
-  v.TotalCopperThickness = v.PlatingThickness + v.BaseCopperThickness;
+  v.TotalCopperThickness = OuterCopperThickness(v.BaseCopperThickness, v.PlatingThickness);
   ShowTotalCopper(page(), c_->totalCopper, v.TotalCopperThickness, units);
   c_->info110.setCaption("N/A");
   c_->info285.setCaption("N/A");

@@ -16,6 +16,13 @@ std::optional<bool> CommaIn(DecimalMode decimalMode) {
   return std::nullopt;
 }
 
+// The longest via, one inch in each unit system.
+constexpr double kLongestViaMils = 1000;
+constexpr double kLongestViaMm = 25.4;
+// The widest plane opening; 39.37 is the Metric table's own number, not a conversion.
+constexpr double kWidestOpeningMils = 1000;
+constexpr double kWidestOpeningMm = 39.37;
+
 ViaLimit Above(double limit) { return {ViaLimit::Kind::Above, limit}; }
 
 ViaLimit Below(double limit) { return {ViaLimit::Kind::Below, limit}; }
@@ -125,14 +132,14 @@ std::vector<ViaCheck> ViaFieldChecks(const ViaCheckInputs& in, const ViaCheckCon
       n.add(ViaField::Pad, {ViaLimit::Kind::At, d}, "The PTH via pad diameter should be larger than via hole diameter",
             ViaCheckText::Number(d + step1));
     if (multiLayer) {
-      n.limit(ViaField::Opening, Above(units == Units::Metric ? 39.37 : 1000),
+      n.limit(ViaField::Opening, Above(units == Units::Metric ? kWidestOpeningMm : kWidestOpeningMils),
               "Maximum reference plane opening diameter can't be greater than ", "1000", "39.37", "mils", "mm");
       n.sum(ViaField::Opening, "Minimum reference plane opening diameter can't be less than via hole diameter + ",
             "2mils", "0.051mm", d + step2);
       n.sum(ViaField::Opening, "Minimum reference plane opening diameter can't be less than internal pad diameter + ",
             "2mils", "0.051mm", in.pad + step2);
     }
-    n.limit(ViaField::Height, Above(units == Units::Metric ? kMmPerInch : kMilsPerInch),
+    n.limit(ViaField::Height, Above(units == Units::Metric ? kLongestViaMm : kLongestViaMils),
             "Maximum via length can't be greater than ", "1000", "25.4", "mils", "mm");
     n.limit(ViaField::Height, Below(units == Units::Metric ? 0.0394 : 1), "Minimum via length can't be less than ", "1",
             "0.0394", "mil", "mm");

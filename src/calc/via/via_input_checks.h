@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/decimal_mode.h"
+#include "calc/via/single_via_model.h"
 #include "calc/via/via_check_text.h"
 #include "platform/units.h"
 
@@ -32,8 +33,8 @@ struct ViaCheckInputs {
 
 struct ViaCheckContext {
   Units units = Units::Imperial;
-  bool singleVia = true;  // false: the differential layout, hole and Er only
-  int layerSet = 1;       // RadioGroup3: 0 "2 Layer", 1 "Multi Layer", 2 "Microvia"
+  bool singleVia = true;          // false: the differential layout, hole and Er only
+  int layerSet = kViaMultiLayer;  // RadioGroup3's item
   DecimalMode decimalMode = DecimalMode::Point;
 };
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/text_colors.h"
+#include "calc/conductor/copper_weight.h"
 #include "calc/tline/coplanar_waveguide_model.h"
 #include "calc/tline/impedance/impedance_blocks.h"
 #include "calc/tline/impedance/impedance_output.h"
@@ -21,7 +22,7 @@ void SolveCoplanarWaveguideBlock(ImpedanceSolve& s) {
   s.c.widthRowCaption.setCaption("W/H = ");
   // A surface conductor: base and plating. The thickness is shown only;
   // the formula has no place for it.
-  const double t = v.BaseCopperThickness + v.PlatingThickness;
+  const double t = OuterCopperThickness(v.BaseCopperThickness, v.PlatingThickness);
   v.TotalCopperThickness = t;
   WriteCopperText(s, t);
 

@@ -1,3 +1,4 @@
+#include "calc/conductor/copper_weight.h"
 #include "calc/tline/impedance/impedance_blocks.h"
 #include "calc/tline/impedance/impedance_output.h"
 #include "calc/tline/microstrip_dispersion_model.h"
@@ -11,7 +12,7 @@ namespace cq {
 void SolveMicrostripBlock(ImpedanceSolve& s) {
   WorkingValues& v = s.v;
   // An outer conductor: the plating counts.
-  v.TotalCopperThickness = v.PlatingThickness + v.BaseCopperThickness;
+  v.TotalCopperThickness = OuterCopperThickness(v.BaseCopperThickness, v.PlatingThickness);
   WriteCopperText(s, v.TotalCopperThickness);
   v.ConductorWidth = ParseLocaleFloat(s.c.width.text());
   v.ConductorHeight = ParseLocaleFloat(s.c.height.text());
