@@ -2,6 +2,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "ui_qt/embedded_fonts.h"
 #include "ui_qt/form_view.h"
@@ -34,6 +37,11 @@ void FrontEnd::run() {
   Application& app = program_.app();
   program_.showMainWindow();
   if (app.terminated()) return;
+#ifdef __GLIBC__
+  // The start's helper threads parsed the descriptions and drew pictures in
+  // heaps of their own, freed since; their pages go back to the system.
+  malloc_trim(0);
+#endif
   QEventLoop loop;
   // The model ends the program by a flag; it is looked at whenever the
   // loop has handled what was pending.
