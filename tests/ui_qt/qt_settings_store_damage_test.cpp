@@ -1,6 +1,7 @@
 // The real settings file after someone or something damaged it, and a file
 // or folder the user cannot write or a full filesystem.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -228,14 +230,55 @@ void FillFilesystem(const QString& folder) {
   close(fd);
 }
 
+// The small filesystem is named for the test process that mounts it, so a
+// later run finds one a crashed run left behind.
+const QByteArray kFullFilesystemSource = "cirquet-full-test-";
+
+// A mount point as /proc/self/mounts writes it: blanks, tabs, newlines and
+// backslashes as three octal digits.
+QByteArray UnescapedMountPoint(const QByteArray& field) {
+  QByteArray path;
+  for (qsizetype i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size()) {
+      bool ok = false;
+      const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+      if (ok) {
+        path.append(static_cast<char>(code));
+        i += 3;
+        continue;
+      }
+    }
+    path.append(field[i]);
+  }
+  return path;
+}
+
+// Unmounts the small filesystems of test processes that ended without
+// their TearDown; those of running ones (other shards) stay.
+void UnmountLeftOvers() {
+  QFile mounts("/proc/self/mounts");
+  if (!mounts.open(QIODevice::ReadOnly)) return;
+  for (const QByteArray& line : mounts.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() < 2 || !fields[0].startsWith(kFullFilesystemSource)) continue;
+    bool ok = false;
+    const pid_t owner = fields[0].mid(kFullFilesystemSource.size()).toInt(&ok);
+    if (!ok || kill(owner, 0) == 0 || errno != ESRCH) continue;
+    const QByteArray where = UnescapedMountPoint(fields[1]);
+    if (umount2(where.constData(), MNT_DETACH) == 0) rmdir(where.constData());
+  }
+}
+
 class LockedCompleteFile : public ::testing::TestWithParam<Lock> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     if (GetParam().fullFilesystem) {
       // A small filesystem of its own over the folder; only root can mount.
+      if (geteuid() == 0) UnmountLeftOvers();
+      const QByteArray source = kFullFilesystemSource + QByteArray::number(getpid());
       if (geteuid() != 0 ||
-          mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=64k") != 0)
+          mount(source.constData(), QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "a small full filesystem needs root to mount a tmpfs (CI runs as root)";
       mounted = true;
     }
