@@ -213,7 +213,10 @@ struct Lock {
   friend void PrintTo(const Lock& l, std::ostream* os) { *os << l.name; }
 };
 
+// A read-only file in a folder the user may write stays as it is: the
+// folder would let a new file replace it.
 const Lock kLocks[] = {{"ReadOnlyFile", 0444, 0755, false},
+                       {"ReadOnlyFileInAWritableFolder", 0444, 0777, false},
                        {"ReadOnlyFolder", 0644, 0555, false},
                        {"FullFilesystem", 0644, 0777, true}};
 
@@ -407,7 +410,49 @@ TEST_P(FullFilesystem, AChangeLandsOnceThereIsRoomAgain) {
   EXPECT_EQ(ReadAll(file()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, FullFilesystem, ::testing::Values(kLocks[2]),
+// Runs check in a process of its own: another program, which shares no
+// copy of the file in memory with this one.
+bool InAnotherProcess(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) _exit(check() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Once there is room again, another program changes the file: the refused
+// change does not come back over it, neither with the next store of this
+// program nor with this store's next write, and reads give the file's value.
+TEST_P(FullFilesystem, ARefusedChangeNeverComesBackOverAnotherProgramsChange) {
+  EXPECT_TRUE(AsUnprivilegedUser([&] {
+    bool asTheFile = true;
+    const auto expect = [&asTheFile](bool same, const char* what) {
+      // The child's checks cannot fail the test themselves: say what differs.
+      if (!same) std::fprintf(stderr, "%s\n", what);
+      asTheFile = asTheFile && same;
+    };
+    QtSettingsStore store(file());
+    expect(!store.writeValue(kSettingsKey, "Program", "11"), "the change was stored on a full filesystem");
+    expect(QFile::remove(dir.filePath("filler")), "the filler stayed");
+    expect(InAnotherProcess([&] {
+             QtSettingsStore other(file());
+             return other.writeValue(kSettingsKey, "Program", "3");
+           }),
+           "the other program could not write");
+    QtSettingsStore next(file());
+    expect(next.readValue(kSettingsKey, "Program") == "3", "the next store reads another Program");
+    expect(store.readValue(kSettingsKey, "Program") == "3", "the store reads another Program");
+    expect(store.writeValue(kSettingsKey, "Units", "1"), "the next change was refused");
+    expect(store.readValue(kSettingsKey, "Program") == "3", "after its write the store reads another Program");
+    return asTheFile;
+  }));
+  QByteArray expected = installed;
+  expected.replace("Program=16", "Program=3");
+  expected.replace("Units=0", "Units=1");
+  EXPECT_EQ(ReadAll(file()).toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, FullFilesystem, ::testing::Values(kLocks[3]),
                          [](const auto& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Locks, LockedCompleteFile, ::testing::ValuesIn(kLocks),
