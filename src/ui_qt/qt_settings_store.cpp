@@ -81,7 +81,7 @@ QString QtSettingsStore::damagedCopyLocation() const { return settings_->fileNam
 
 QString QtSettingsStore::groupOf(const std::string& key) const {
   std::string_view k = key;
-  if (!fileKey_.empty()) {
+  if (!fileKey_.empty() && !inOldLayout_) {
     if (k == fileKey_) return {};
     if (k.size() > fileKey_.size() && k.starts_with(fileKey_) && k[fileKey_.size()] == '\\')
       k.remove_prefix(fileKey_.size() + 1);
@@ -249,10 +249,14 @@ void QtSettingsStore::moveOldLayout() {
   settings_->beginGroup(old);
   for (const QString& name : settings_->childKeys()) values.emplace_back(name, wholeText(settings_->value(name)));
   settings_->endGroup();
-  if (values.empty() || !keepDamagedCopy()) return;
-  for (const auto& [name, value] : values) settings_->setValue(name, value);
-  settings_->remove(old);
-  settings_->sync();
+  if (values.empty()) return;
+  const bool moved = keepDamagedCopy() && writeChange([&](QSettings& s) {
+    for (const auto& [name, value] : values) s.setValue(name, value);
+    s.remove(old);
+  });
+  if (moved) settings_->sync();
+  // A file that cannot be rewritten is read where its values are.
+  inOldLayout_ = settings_->childKeys().isEmpty();
 }
 
 }  // namespace cq::ui

@@ -60,6 +60,9 @@ class QtSettingsStore : public SettingsStore {
   // The file loaded with a format error and has not been rewritten since.
   bool damaged_ = false;
   bool damagedCopyKept_ = false;
+  // The file is in the layout of earlier builds and could not be moved to
+  // the plain names: every key is read under its whole path.
+  bool inOldLayout_ = false;
 };
 
 }  // namespace cq::ui

@@ -65,6 +65,16 @@ bool AsUnprivilegedUser(const std::function<bool()>& check) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Runs check in a process of its own: another program, which shares no
+// copy of the file in memory with this one.
+bool InAnotherProcess(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) _exit(check() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Gives the file to the user AsUnprivilegedUser runs as.
 void OwnForUnprivilegedUser(const QString& path) {
   if (geteuid() == 0) {
@@ -201,6 +211,41 @@ TEST_F(SettingsFileTest, AReadOnlyFolderRefusesWritesAndLosesNothing) {
   }));
   EXPECT_EQ(ReadAll(file()), damaged.mid(3));
   ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+}
+
+// A file of an earlier build that cannot be moved to the plain names is read
+// where its values are; the move it could not make does not come later over
+// what another program wrote to the file meanwhile.
+TEST_F(SettingsFileTest, AnEarlierBuildsFileThatCannotBeMovedIsReadAsItIs) {
+  WriteAll(file(), "[Software]\nQuillonex%20PCB%20Design%2C%20Inc.\\Cirquet\\Units=1\n"
+                   "Quillonex%20PCB%20Design%2C%20Inc.\\Cirquet\\Base_Weight=2,5\n");
+  OwnForUnprivilegedUser(file());
+  ASSERT_EQ(chmod(QFile::encodeName(file()).constData(), 0444), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QByteArray written = "[General]\nUnits=0\n";
+  EXPECT_TRUE(AsUnprivilegedUser([&] {
+    bool asTheFile = true;
+    const auto expect = [&asTheFile](bool same, const char* what) {
+      // The child's checks cannot fail the test themselves: say what differs.
+      if (!same) std::fprintf(stderr, "%s\n", what);
+      asTheFile = asTheFile && same;
+    };
+    QtSettingsStore store(file());
+    expect(store.keyExists(kSettingsKey), "the store has no key");
+    expect(store.readValue(kSettingsKey, "Units") == "1", "the store reads another Units");
+    expect(store.readValue(kSettingsKey, "Base_Weight") == "2,5", "the store reads another Base_Weight");
+    expect(!store.writeValue(kSettingsKey, "Units", "0"), "the change was stored in a read-only file");
+    expect(chmod(QFile::encodeName(file()).constData(), 0644) == 0, "the file stayed read-only");
+    expect(InAnotherProcess([&] {
+             QFile f(file());
+             return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(written) == written.size();
+           }),
+           "the other program could not write");
+    QtSettingsStore next(file());
+    expect(next.readValue(kSettingsKey, "Units") == "0", "the next store reads another Units");
+    return asTheFile;
+  }));
+  EXPECT_EQ(ReadAll(file()).toStdString(), written.toStdString());
 }
 
 // A complete file that cannot be changed: the file itself, or only its
@@ -408,16 +453,6 @@ TEST_P(FullFilesystem, AChangeLandsOnceThereIsRoomAgain) {
   QByteArray expected = installed;
   expected.replace("Units=0", "Units=1");
   EXPECT_EQ(ReadAll(file()), expected);
-}
-
-// Runs check in a process of its own: another program, which shares no
-// copy of the file in memory with this one.
-bool InAnotherProcess(const std::function<bool()>& check) {
-  const pid_t child = fork();
-  if (child == 0) _exit(check() ? 0 : 1);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Once there is room again, another program changes the file: the refused
