@@ -214,7 +214,7 @@ bool QtSettingsStore::writeChange(const std::function<void(QSettings&)>& change)
     changed = written.readAll();
   }
   // QSaveFile keeps the file's permissions and replaces it only once the
-  // whole text is written.
+  // whole text is on disk: a crash or a hard exit loses nothing.
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly) || out.write(changed) != changed.size() || !out.flush()) {
     out.cancelWriting();
