@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "platform/form.h"
 
@@ -42,6 +43,15 @@ std::array<C*, N> BindEach(Form& form, const char* const (&names)[N]) {
 template <class C, std::size_t N>
 std::array<C*, N> BindEach(Form& form, const std::array<const char*, N>& names) {
   return BindNamed<C, N>(form, names);
+}
+
+// One struct of controls per entry of a table of names, each built as
+// `Row{form, names[i]}`, in the table's order.
+template <class Row, class Names, std::size_t N>
+std::array<Row, N> BindRows(Form& form, const std::array<Names, N>& names) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<Row, N>{Row{form, names[I]}...};
+  }(std::make_index_sequence<N>{});
 }
 
 }  // namespace cq

@@ -3,33 +3,25 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "one_field_view.h"
 #include "qt_test_support.h"
-#include "small_form.h"
-#include "ui_qt/form_view.h"
 
 namespace cq::ui {
 namespace {
 
+// A field that takes eight UTF-16 units, empty.
 class EditLengthLimit : public ::testing::Test {
  protected:
-  EditLengthLimit() : edit(model.form.create<Edit>("Edit1")) {
-    edit.setBounds({10, 10, 100, 21});
-    edit.setMaxLength(8);
-    edit.setText("");
-    view = std::make_unique<FormView>(model.form);
-    model.form.show();
-    lineEdit = view->widget<QLineEdit>("Edit1");
-  }
-
-  test::SmallForm model;
-  Edit& edit;
-  std::unique_ptr<FormView> view;
-  QLineEdit* lineEdit = nullptr;
+  test::OneFieldView one{100, [](Edit& field) {
+                           field.setMaxLength(8);
+                           field.setText("");
+                         }};
+  Edit& edit = one.edit;
+  QLineEdit* lineEdit = one.field;
 };
 
 struct LimitCase {
@@ -49,32 +41,30 @@ const LimitCase kCases[] = {
     {"😀😀😀😀😀", "😀😀😀😀"},
 };
 
-TEST_F(EditLengthLimit, TypingStopsAtTheLimitWithWholeCharacters) {
-  ASSERT_NE(lineEdit, nullptr);
+// Each case entered into the emptied field, as `enter` hands it to the
+// widget, with the last case `last` after those of kCases.
+void ExpectKept(Edit& edit, QLineEdit* lineEdit, void (*enter)(QWidget*, const QString&), LimitCase last) {
   lineEdit->setFocus();
   std::vector<LimitCase> cases(std::begin(kCases), std::end(kCases));
-  // Key by key, the pair is refused and the next key still fits.
-  cases.push_back({"1234567😀8", "12345678"});
+  cases.push_back(last);
   for (const LimitCase& c : cases) {
     edit.setText("");
-    test::TypeKeys(lineEdit, QString::fromUtf8(c.entered));
+    enter(lineEdit, QString::fromUtf8(c.entered));
     EXPECT_EQ(edit.text(), c.kept) << c.entered;
     EXPECT_EQ(lineEdit->text().toStdString(), c.kept) << c.entered;
   }
 }
 
+TEST_F(EditLengthLimit, TypingStopsAtTheLimitWithWholeCharacters) {
+  ASSERT_NE(lineEdit, nullptr);
+  // Key by key, the pair is refused and the next key still fits.
+  ExpectKept(edit, lineEdit, test::TypeKeys, {"1234567😀8", "12345678"});
+}
+
 TEST_F(EditLengthLimit, TextCommittedAtOnceIsCutAtTheLimitWithWholeCharacters) {
   ASSERT_NE(lineEdit, nullptr);
-  lineEdit->setFocus();
-  std::vector<LimitCase> cases(std::begin(kCases), std::end(kCases));
   // At once, the text is cut where the pair would straddle the limit.
-  cases.push_back({"1234567😀8", "1234567"});
-  for (const LimitCase& c : cases) {
-    edit.setText("");
-    test::CommitText(lineEdit, QString::fromUtf8(c.entered));
-    EXPECT_EQ(edit.text(), c.kept) << c.entered;
-    EXPECT_EQ(lineEdit->text().toStdString(), c.kept) << c.entered;
-  }
+  ExpectKept(edit, lineEdit, test::CommitText, {"1234567😀8", "1234567"});
 }
 
 struct InsertCase {

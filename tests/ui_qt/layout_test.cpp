@@ -24,6 +24,29 @@ namespace {
 const OverlapAllowance kAllowedOverlaps = {
 };
 
+// The window's layout has exactly one fault, and it names `what`.
+::testing::AssertionResult OneFaultNaming(const FormView& view, const std::string& what) {
+  const auto faults = LayoutFaults(view);
+  if (faults.size() != 1) {
+    auto failure = ::testing::AssertionFailure() << faults.size() << " faults:";
+    for (const auto& fault : faults) failure << "\n  " << fault;
+    return failure;
+  }
+  if (faults[0].find(what) == std::string::npos) return ::testing::AssertionFailure() << faults[0];
+  return ::testing::AssertionSuccess();
+}
+
+// Label1 with `caption` in a box of 40 x 14 at 8, 8, then Edit1 of 80 x 21
+// at `fieldLeft`, 6.
+Edit& CaptionThenField(Form& form, const char* caption, int fieldLeft) {
+  auto& label = form.create<Label>("Label1");
+  label.setCaption(caption);
+  label.setBounds({8, 8, 40, 14});
+  auto& edit = form.create<Edit>("Edit1");
+  edit.setBounds({fieldLeft, 6, 80, 21});
+  return edit;
+}
+
 TEST(LayoutCheck, NamesACaptionTooWideForItsButton) {
   test::SmallForm small;
   auto& fits = small.form.create<Button>("Button1");
@@ -33,41 +56,27 @@ TEST(LayoutCheck, NamesACaptionTooWideForItsButton) {
   clipped.setCaption("Send to Wavelength Calculator");
   clipped.setBounds({8, 40, 60, 25});
   FormView view(small.form);
-  const auto faults = LayoutFaults(view);
-  ASSERT_EQ(faults.size(), 1u);
-  EXPECT_NE(faults[0].find("Button2"), std::string::npos) << faults[0];
+  EXPECT_TRUE(OneFaultNaming(view, "Button2"));
 }
 
 TEST(LayoutCheck, NamesALabelGrownOverItsField) {
   test::SmallForm small;
-  auto& label = small.form.create<Label>("Label1");
-  label.setCaption("Ohms per 1000 feet of wire");
-  label.setBounds({8, 8, 40, 14});
-  auto& edit = small.form.create<Edit>("Edit1");
-  edit.setBounds({52, 6, 80, 21});
+  CaptionThenField(small.form, "Ohms per 1000 feet of wire", 52);
   FormView view(small.form);
-  const auto faults = LayoutFaults(view);
-  ASSERT_EQ(faults.size(), 1u);
-  EXPECT_NE(faults[0].find("Label1 and Edit1"), std::string::npos) << faults[0];
+  ASSERT_TRUE(OneFaultNaming(view, "Label1 and Edit1"));
   // The same pair placed over each other on purpose passes.
   EXPECT_TRUE(LayoutFaults(view, {{"Label1", "Edit1"}}).empty());
 }
 
 TEST(LayoutCheck, NamesACaptionThatRunsUpToItsField) {
   test::SmallForm small;
-  auto& label = small.form.create<Label>("Label1");
-  label.setCaption("Max amps for wiring");
-  label.setBounds({8, 8, 40, 14});
-  auto& edit = small.form.create<Edit>("Edit1");
-  edit.setBounds({8, 6, 80, 21});
+  Edit& edit = CaptionThenField(small.form, "Max amps for wiring", 8);
   FormView view(small.form);
   auto* shown = view.widgetFor("Label1");
   // The field starts 2 px after the caption's text, then 4 px after it.
   const int textEnd = 8 + shown->fontMetrics().size(Qt::TextSingleLine, QStringLiteral("Max amps for wiring")).width();
   edit.setBounds({textEnd + 2, 6, 80, 21});
-  const auto faults = LayoutFaults(view);
-  ASSERT_EQ(faults.size(), 1u);
-  EXPECT_NE(faults[0].find("Label1 ends 2 px before Edit1"), std::string::npos) << faults[0];
+  ASSERT_TRUE(OneFaultNaming(view, "Label1 ends 2 px before Edit1"));
   edit.setBounds({textEnd + 4, 6, 80, 21});
   EXPECT_TRUE(LayoutFaults(view).empty());
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "one_field_view.h"
 #include "program_fixture.h"
 #include "qt_test_support.h"
 #include "small_form.h"
@@ -87,17 +88,9 @@ TEST(TextFromStart, LongConversionResultsShowTheirFirstDigits) {
 
 class NarrowField : public ::testing::Test {
  protected:
-  NarrowField() : edit(model.form.create<Edit>("Edit1")) {
-    edit.setBounds({10, 10, 60, 21});
-    view = std::make_unique<FormView>(model.form);
-    model.form.show();
-    field = view->widget<QLineEdit>("Edit1");
-  }
-
-  test::SmallForm model;
-  Edit& edit;
-  std::unique_ptr<FormView> view;
-  QLineEdit* field = nullptr;
+  test::OneFieldView one{60};
+  Edit& edit = one.edit;
+  QLineEdit* field = one.field;
 };
 
 // Written by code into a field with the focus or without, read-only or

@@ -18,6 +18,8 @@ double LedMilliamps(double supplyVolts, double forwardVolts, double ohms);
 // How many values a network tab adds up: its count radio's items are "2",
 // "3" and "4"; with no item it takes two.
 std::size_t NetworkSize(int countItem);
+// The most values a network tab has.
+constexpr std::size_t kNetworkRows = 4;
 
 double SeriesSum(std::span<const double> values);
 double ParallelSum(std::span<const double> values);

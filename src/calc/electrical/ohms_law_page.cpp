@@ -62,12 +62,6 @@ constexpr std::array<TabSolve, kTabPanels.size()> kTabSolves = {
     SolveReactiveTab,                                        // "L Parallel"
 };
 
-void PlaceLeft(Control& control, int left) {
-  Bounds bounds = control.bounds();
-  bounds.left = left;
-  control.setBounds(bounds);
-}
-
 }  // namespace
 
 struct OhmsLawPage::Controls {
@@ -120,9 +114,9 @@ void OhmsLawPage::RadioGroup13Click(Control* sender) {
     c_->first.setHint(l.firstHint);
     c_->second.setHint(l.secondHint);
     c_->result.setHint(l.resultHint);
-    PlaceLeft(c_->firstUnit, kInputUnitLeft);
-    PlaceLeft(c_->secondUnit, kInputUnitLeft);
-    PlaceLeft(c_->resultUnit, l.resultUnitLeft);
+    c_->firstUnit.setLeft(kInputUnitLeft);
+    c_->secondUnit.setLeft(kInputUnitLeft);
+    c_->resultUnit.setLeft(l.resultUnitLeft);
   }
   page().solve(sender);
 }

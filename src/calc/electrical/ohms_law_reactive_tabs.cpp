@@ -3,15 +3,14 @@
 #include <array>
 #include <span>
 
+#include "calc/electrical/ohms_law_counted_rows.h"
 #include "calc/electrical/ohms_law_networks_model.h"
 #include "platform/format.h"
-#include "platform/numbers.h"
 
 namespace cq {
 
 namespace {
 
-constexpr std::size_t kRows = 4;
 constexpr std::size_t kUnits = 3;
 
 struct RowNames {
@@ -30,7 +29,7 @@ struct TabNames {
   const char* countClick;
   const char* units;
   const char* unitsClick;
-  std::array<RowNames, kRows> rows;
+  std::array<RowNames, kNetworkRows> rows;
   const char* total;
   const char* totalCaption;  // Label55 while the tab is solved
   std::array<const char*, kUnits> unitTexts;
@@ -73,11 +72,7 @@ struct Row {
   Label& caption = f.label(n.caption);
   Edit& input = f.edit(n.input);
   Edit& unit = f.edit(n.unit);
-  void show(bool visible) {
-    caption.setVisible(visible);
-    input.setVisible(visible);
-    unit.setVisible(visible);
-  }
+  std::array<Control*, 3> parts() const { return {&caption, &input, &unit}; }
 };
 
 }  // namespace
@@ -85,13 +80,10 @@ struct Row {
 struct OhmsLawReactiveTabs::Tab {
   Form& f;
   const TabNames& names;
-  RadioGroup& count = f.radio(names.count);
+  CountedRows<Row> rows{f.radio(names.count), BindRows<Row>(f, names.rows)};
   RadioGroup& units = f.radio(names.units);
-  std::array<Row, kRows> rows = {Row{f, names.rows[0]}, Row{f, names.rows[1]}, Row{f, names.rows[2]},
-                                 Row{f, names.rows[3]}};
   Edit& total = f.edit(names.total);
 
-  std::size_t used() const { return NetworkSize(count.itemIndex()); }
   // The unit radio's text; nullptr while it has no item.
   const char* unitText() const {
     const int item = units.itemIndex();
@@ -101,7 +93,7 @@ struct OhmsLawReactiveTabs::Tab {
 
 struct OhmsLawReactiveTabs::Tabs {
   Form& f;
-  std::array<Tab, kTabs.size()> all = {Tab{f, kTabs[0]}, Tab{f, kTabs[1]}, Tab{f, kTabs[2]}, Tab{f, kTabs[3]}};
+  std::array<Tab, kTabs.size()> all = BindRows<Tab>(f, kTabs);
   // The Information rows.
   Label& totalCaption = f.label("Label55");
   Label& totalInformation = f.label("Label56");
@@ -123,9 +115,7 @@ void OhmsLawReactiveTabs::registerHandlers(HandlerRegistry& handlers) {
 void OhmsLawReactiveTabs::attach(Form& form) { tabs_.bind(form); }
 
 void OhmsLawReactiveTabs::showCountedRows(std::size_t index, Control* sender) {
-  Tab& tab = tabs_->all[index];
-  // Hidden rows keep their texts; the solve still reads them.
-  for (std::size_t k = 0; k < kRows; ++k) tab.rows[k].show(k < tab.used());
+  tabs_->all[index].rows.showUsed();
   page_.solve(sender);
 }
 
@@ -153,9 +143,8 @@ void OhmsLawReactiveTabs::solveTab(int index) {
   tabs_->totalCaption.setCaption(tab.names.totalCaption);
   if (const char* unit = tab.unitText()) totalUnitSuffix_ = unit;
 
-  std::array<double, kRows> values{};
-  for (std::size_t k = 0; k < kRows; ++k) values[k] = ParseLocaleFloat(tab.rows[k].input.text());
-  const double total = tab.names.totalOf(std::span<const double>(values.data(), tab.used()));
+  const std::array<double, kNetworkRows> values = tab.rows.inputs();
+  const double total = tab.names.totalOf(std::span<const double>(values.data(), tab.rows.used()));
 
   const std::string text = Format("%.4f %s", total, totalUnitSuffix_);
   page_.showFormatted(tabs_->totalInformation, text);

@@ -1,10 +1,10 @@
 #include "calc/electrical/ohms_law_resistor_tabs.h"
 
 #include <array>
-#include <initializer_list>
 #include <span>
 #include <string>
 
+#include "calc/electrical/ohms_law_counted_rows.h"
 #include "calc/electrical/ohms_law_networks_model.h"
 #include "platform/checked_math.h"
 #include "platform/format.h"
@@ -13,8 +13,6 @@
 namespace cq {
 
 namespace {
-
-constexpr int kRowCount = 4;
 
 // One resistor row: the input with its caption and unit box, then the
 // result caption, the voltage drop or current and the power with theirs.
@@ -31,7 +29,7 @@ struct RowNames {
 struct NetworkNames {
   const char* voltage;
   const char* count;
-  std::array<RowNames, kRowCount> rows;
+  std::array<RowNames, kNetworkRows> rows;
 };
 
 constexpr NetworkNames kSeriesNames = {
@@ -60,16 +58,14 @@ struct Row {
   Edit& amountUnit = f.edit(n.amountUnit);
   Edit& power = f.edit(n.power);
   Edit& powerUnit = f.edit(n.powerUnit);
-  void show(bool visible) const {
-    for (Control* part : std::initializer_list<Control*>{&caption, &input, &inputUnit, &resultCaption, &amount,
-                                                         &amountUnit, &power, &powerUnit})
-      part->setVisible(visible);
+  std::array<Control*, 8> parts() const {
+    return {&caption, &input, &inputUnit, &resultCaption, &amount, &amountUnit, &power, &powerUnit};
   }
 };
 
 struct NetworkInputs {
   double volts;
-  std::array<double, kRowCount> ohms;
+  std::array<double, kNetworkRows> ohms;
   std::size_t count;  // the rows the count radio shows
   std::span<const double> used() const { return std::span(ohms).first(count); }
 };
@@ -78,20 +74,13 @@ struct Network {
   Form& f;
   const NetworkNames& n;
   Edit& voltage = f.edit(n.voltage);
-  RadioGroup& count = f.radio(n.count);
-  std::array<Row, kRowCount> rows = {Row{f, n.rows[0]}, Row{f, n.rows[1]}, Row{f, n.rows[2]}, Row{f, n.rows[3]}};
+  CountedRows<Row> rows{f.radio(n.count), BindRows<Row>(f, n.rows)};
 
-  std::size_t used() const { return NetworkSize(count.itemIndex()); }
-  void showUsedRows() {
-    for (std::size_t k = 0; k < rows.size(); ++k) rows[k].show(k < used());
-  }
   // Labels the result unit boxes, then reads the voltage and every row's
   // input, also those the count hides.
   NetworkInputs read(const char* amountUnit) const {
     for (const Row& row : rows) row.amountUnit.setText(amountUnit);
-    NetworkInputs in{ParseLocaleFloat(voltage.text()), {}, used()};
-    for (std::size_t k = 0; k < in.ohms.size(); ++k) in.ohms[k] = ParseLocaleFloat(rows[k].input.text());
-    return in;
+    return {ParseLocaleFloat(voltage.text()), rows.inputs(), rows.used()};
   }
 };
 
@@ -125,9 +114,7 @@ constexpr const char* kZinRowHint = "R1 value based on inputs.";
 constexpr const char* kZoutRowHint = "R2 value based on inputs.";
 
 void PlaceInRow(Edit& box, int top, const char* hint) {
-  Bounds bounds = box.bounds();
-  bounds.top = top;
-  box.setBounds(bounds);
+  box.setTop(top);
   box.setHint(hint);
 }
 
@@ -203,12 +190,12 @@ void OhmsLawResistorTabs::CheckBox6Click(Control* sender) {
 }
 
 void OhmsLawResistorTabs::RadioGroup16Click(Control* sender) {
-  c_->series.showUsedRows();
+  c_->series.rows.showUsed();
   page_.solve(sender);
 }
 
 void OhmsLawResistorTabs::RadioGroup23Click(Control* sender) {
-  c_->parallel.showUsedRows();
+  c_->parallel.rows.showUsed();
   page_.solve(sender);
 }
 
