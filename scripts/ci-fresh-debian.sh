@@ -8,13 +8,13 @@
 # Needs root (debootstrap, chroot, mount).
 # Usage: scripts/ci-fresh-debian.sh [--package-to DIR] [command run in the project, default ./scripts/test.sh]
 set -euo pipefail
-cd "$(dirname "$0")/.."
 package_to=""
 if [ "${1:-}" = --package-to ]; then
   [ $# -ge 2 ] && [ -d "$2" ] || { echo "ci-fresh-debian: --package-to needs a folder" >&2; exit 1; }
-  package_to="$(cd "$2" && pwd)"
+  package_to="$(realpath -m "$2")"  # before the cd: it may be relative
   shift 2
 fi
+cd "$(dirname "$0")/.."
 command="${*:-./scripts/test.sh}"
 fresh_root_name=ci-fresh-debian
 . scripts/fresh-root.sh

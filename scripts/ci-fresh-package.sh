@@ -6,11 +6,12 @@
 # main window is up and removes it again. Needs root.
 # Usage: scripts/ci-fresh-package.sh DIR   (DIR holds one cirquet_*.deb)
 set -euo pipefail
+dir="$(realpath -m "${1:?usage: ci-fresh-package.sh DIR}")"  # before the cd: it may be relative
 cd "$(dirname "$0")/.."
 fresh_root_name=ci-fresh-package
 . scripts/fresh-root.sh
-debs=("${1:?usage: ci-fresh-package.sh DIR}"/cirquet_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { say "no single cirquet_*.deb in $1"; exit 1; }
+debs=("$dir"/cirquet_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { say "no single cirquet_*.deb in $dir"; exit 1; }
 
 fresh_root_prepare
 fresh_root root

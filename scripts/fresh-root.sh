@@ -54,36 +54,50 @@ fresh_root_prepare() {
   mkdir -p "$cache"
   # One bootstrap at a time, also between CI runs side by side.
   exec 9>"$cache/lock"
-  flock 9
+  flock -w 1800 9 || { say "waited 30 minutes for $cache/lock (another bootstrap); giving up"; exit 1; }
   if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
     say "bootstrapping a minimal $suite root (kept in $tarball)"
     local fresh
     fresh="$(mktemp -d /var/tmp/cirquet-bootstrap.XXXXXX)"
+    fresh_bootstrap="$fresh"
     debootstrap --variant=minbase "$suite" "$fresh" "$mirror" >"$fresh.log" 2>&1 ||
-      { tail -n 30 "$fresh.log" >&2; rm -rf --one-file-system "$fresh" "$fresh.log"; exit 1; }
+      { tail -n 30 "$fresh.log" >&2; exit 1; }
     chmod 755 "$fresh"
     tar -C "$fresh" -czf "$tarball.tmp" .
     mv "$tarball.tmp" "$tarball"
-    rm -rf --one-file-system "$fresh" "$fresh.log"
+    fresh_remove "$fresh"
+    rm -f "$fresh.log"
+    fresh_bootstrap=""
   fi
   flock -u 9
 }
 
 fresh_roots=()
-fresh_mounts=()
+fresh_bootstrap=""  # a bootstrap under way, with its log and tarball.tmp
+# Unmounts everything below a root, deepest first (what a test mounted under
+# its /tmp too, not only our own mounts), then removes it; never crosses into
+# a mount that is still there.
+fresh_remove() {  # root
+  local m
+  findmnt -r -n -o TARGET | awk -v r="$1/" 'index($0, r) == 1 { print gsub("/", "/"), $0 }' |
+    sort -rn | cut -d' ' -f2- | while read -r m; do
+      umount "$m" 2>/dev/null || umount -l "$m" || true
+    done
+  rm -rf --one-file-system "$1"
+}
 fresh_root_cleanup() {
-  local i p r
-  for r in "${fresh_roots[@]}"; do
+  local p r
+  for r in "${fresh_roots[@]}" ${fresh_bootstrap:+"$fresh_bootstrap"}; do
     # What still runs in the root after an interruption goes first.
     for p in /proc/[0-9]*; do
       [ "$(readlink "$p/root" 2>/dev/null)" != "$r" ] || kill -KILL "${p#/proc/}" 2>/dev/null || true
     done
   done
-  for ((i = ${#fresh_mounts[@]} - 1; i >= 0; i--)); do
-    umount "${fresh_mounts[i]}" 2>/dev/null || umount -l "${fresh_mounts[i]}" || true
-  done
-  # Never crosses into a mount that is still there.
-  for r in "${fresh_roots[@]}"; do rm -rf --one-file-system "$r"; done
+  for r in "${fresh_roots[@]}"; do fresh_remove "$r"; done
+  if [ -n "$fresh_bootstrap" ]; then
+    fresh_remove "$fresh_bootstrap"
+    rm -f "$fresh_bootstrap.log" "$tarball.tmp"
+  fi
 }
 trap fresh_root_cleanup EXIT
 trap 'exit 130' INT TERM
@@ -101,7 +115,8 @@ fresh_root() {  # VAR
   cp /etc/resolv.conf "$new/etc/resolv.conf"
   {
     echo "deb $mirror $suite main"
-    awk -v s="$suite" '$2 != s { print "deb", $1, $2, "main" }' <<<"$sources"
+    # Without a host entry, <<< still hands awk one empty line.
+    awk -v s="$suite" 'NF >= 2 && $2 != s { print "deb", $1, $2, "main" }' <<<"$sources"
   } >"$new/etc/apt/sources.list"
   # Packages installed in a chroot start no services.
   printf '#!/bin/sh\nexit 101\n' >"$new/usr/sbin/policy-rc.d"
@@ -117,7 +132,6 @@ fresh_mount() {  # root type-or-bind source target
   local root="$1"
   mkdir -p "$root$4"
   if [ "$2" = bind ]; then mount --bind "$3" "$root$4"; else mount -t "$2" "$3" "$root$4"; fi
-  fresh_mounts+=("$root$4")
   # Where the host shares its mounts (systemd does), what is mounted below a
   # bind in the root must not show on the host's own /dev.
   mount --make-private "$root$4"

@@ -27,8 +27,10 @@ say "apt-get install $deb"
 apt update
 apt install -y "$deb"
 installed || fail "cirquet is not installed after apt-get install"
-# Every file of the package, to prove the removal leaves none.
+# Every file of the package, to prove the removal leaves none. A failing
+# dpkg-query in <(...) would go unnoticed and leave nothing to check.
 mapfile -t files < <(dpkg-query -L cirquet | while read -r f; do [ -d "$f" ] || echo "$f"; done)
+[ ${#files[@]} -gt 0 ] || fail "dpkg-query -L cirquet lists no files"
 [ -x /usr/bin/cirquet ] || fail "no /usr/bin/cirquet"
 
 # The program says "cirquet: started" and chooses File > Exit once its main

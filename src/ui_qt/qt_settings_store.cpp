@@ -1,8 +1,13 @@
 #include "ui_qt/qt_settings_store.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -76,7 +81,7 @@ QString QtSettingsStore::damagedCopyLocation() const { return settings_->fileNam
 
 QString QtSettingsStore::groupOf(const std::string& key) const {
   std::string_view k = key;
-  if (!fileKey_.empty()) {
+  if (!fileKey_.empty() && !inOldLayout_) {
     if (k == fileKey_) return {};
     if (k.size() > fileKey_.size() && k.starts_with(fileKey_) && k[fileKey_.size()] == '\\')
       k.remove_prefix(fileKey_.size() + 1);
@@ -147,11 +152,15 @@ bool QtSettingsStore::writeValue(const std::string& key, const std::string& name
   const QVariant stored = storedValue(path);
   const bool held = stored.typeId() == QMetaType::QString && stored.toString() == text;
   if (held && !damaged_) return true;
+  // The file itself must be writable: the change replaces it, which its
+  // folder alone would allow.
   if (!settings_->isWritable() || !keepDamagedCopy()) return held;
-  settings_->setValue(path, text);
-  if (landed(path, text)) return true;
-  dropFailedChange(path, stored);
-  return held;
+  if (!writeChange([&](QSettings& s) { s.setValue(path, text); })) return held;
+  // A fresh reading of the file shows the change.
+  settings_->sync();
+  if (settings_->value(path) != text) return held;
+  damaged_ = false;
+  return true;
 }
 
 QVariant QtSettingsStore::storedValue(const QString& path) {
@@ -160,17 +169,65 @@ QVariant QtSettingsStore::storedValue(const QString& path) {
   return settings_->value(path);
 }
 
-void QtSettingsStore::dropFailedChange(const QString& path, const QVariant& stored) {
-  // Every QSettings of the program on this file shares one copy of it in
-  // memory, and a change that could not be written stays in that copy: every
-  // later read, and every other QSettings on the file, would see it. The
-  // value the file holds goes back in its place (a value it never held goes
-  // away), so reads give the file's value, the same change is refused again
-  // and the value the file holds is taken.
-  if (stored.isValid())
-    settings_->setValue(path, stored);
-  else
-    settings_->remove(path);
+bool QtSettingsStore::writeChange(const std::function<void(QSettings&)>& change) {
+  // The registry takes each value on its own.
+  if (fileKey_.empty()) {
+    change(*settings_);
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+  }
+  // Every QSettings of the program on one file shares one copy of it in
+  // memory, and a change that could not be written would stay in that copy:
+  // later reads would give it, and the first write that can be made would
+  // put it over whatever the file holds by then. So the change is made on a
+  // copy of the file under another name (another copy in memory) and only a
+  // written copy replaces the file; the store's own QSettings then reads it.
+  const QString target = QFileInfo(settings_->fileName()).absoluteFilePath();
+  // QSettings writes the file under this lock too.
+  QLockFile lock(target + QStringLiteral(".lock"));
+  if (!lock.lock()) return false;
+  QByteArray changed;
+  {
+    QTemporaryFile copy(target + QStringLiteral(".XXXXXX"));
+    if (!copy.open()) return false;
+    QFile current(target);
+    if (current.exists()) {
+      if (!current.open(QIODevice::ReadOnly)) return false;
+      const QByteArray bytes = current.readAll();
+      if (copy.write(bytes) != bytes.size()) return false;
+    }
+    // Closed, so QSettings may replace it wherever an open file cannot be.
+    if (!copy.flush()) return false;
+    copy.close();
+    {
+      // The reading takes a damaged file's format error, so the status of
+      // the writing tells only whether the change was written.
+      QSettings reading(copy.fileName(), settings_->format());
+      statusOfWholeFile(reading);
+      QSettings writing(copy.fileName(), settings_->format());
+      change(writing);
+      writing.sync();
+      if (writing.status() != QSettings::NoError) return false;
+    }
+    QFile written(copy.fileName());
+    if (!written.open(QIODevice::ReadOnly)) return false;
+    changed = written.readAll();
+  }
+  // QSaveFile keeps the file's permissions and replaces it only once the
+  // whole text is on disk: a crash or a hard exit loses nothing.
+  QSaveFile out(target);
+  if (!out.open(QIODevice::WriteOnly) || out.write(changed) != changed.size() || !out.flush()) {
+    out.cancelWriting();
+    return false;
+  }
+  // QSettings takes a file of the size and modification time (in
+  // milliseconds) it read last for the same file: a change of the same size
+  // within one tick of the clock must be dated later, or the store's own
+  // QSettings would not read it.
+  const QDateTime last = QFileInfo(target).lastModified().toUTC();
+  if (last.isValid()) out.setFileTime(std::max(QDateTime::currentDateTimeUtc(), last.addMSecs(1)),
+                                      QFileDevice::FileModificationTime);
+  return out.commit();
 }
 
 bool QtSettingsStore::keepDamagedCopy() {
@@ -183,20 +240,6 @@ bool QtSettingsStore::keepDamagedCopy() {
   return damagedCopyKept_;
 }
 
-bool QtSettingsStore::landed(const QString& path, const QString& value) {
-  // Written at once: a crash or a hard exit loses nothing.
-  settings_->sync();
-  if (settings_->status() == QSettings::NoError) return true;
-  // status() keeps the first error since the file was loaded, so a format
-  // error of the load hides whether this write reached the file. A fresh
-  // reading of the file tells; it also starts with a clean status when the
-  // write replaced the damaged file.
-  settings_ = std::make_unique<QSettings>(settings_->fileName(), settings_->format());
-  const bool ok = statusOfWholeFile(*settings_) == QSettings::NoError && settings_->value(path) == value;
-  if (ok) damaged_ = false;
-  return ok;
-}
-
 void QtSettingsStore::moveOldLayout() {
   // Earlier builds repeated the key path in every line ("[Software]" and a
   // percent-encoded path): their values move to the plain names.
@@ -206,10 +249,14 @@ void QtSettingsStore::moveOldLayout() {
   settings_->beginGroup(old);
   for (const QString& name : settings_->childKeys()) values.emplace_back(name, wholeText(settings_->value(name)));
   settings_->endGroup();
-  if (values.empty() || !keepDamagedCopy()) return;
-  for (const auto& [name, value] : values) settings_->setValue(name, value);
-  settings_->remove(old);
-  settings_->sync();
+  if (values.empty()) return;
+  const bool moved = keepDamagedCopy() && writeChange([&](QSettings& s) {
+    for (const auto& [name, value] : values) s.setValue(name, value);
+    s.remove(old);
+  });
+  if (moved) settings_->sync();
+  // A file that cannot be rewritten is read where its values are.
+  inOldLayout_ = settings_->childKeys().isEmpty();
 }
 
 }  // namespace cq::ui

@@ -7,6 +7,7 @@
 // is a group. Every value is a string.
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,8 +49,8 @@ class QtSettingsStore : public SettingsStore {
   void moveOldLayout();
   // The value the file holds, read again when the file changed.
   QVariant storedValue(const QString& path);
-  bool landed(const QString& path, const QString& value);
-  void dropFailedChange(const QString& path, const QVariant& stored);
+  // Writes one change to the file, or nothing at all.
+  bool writeChange(const std::function<void(QSettings&)>& change);
 
   std::unique_ptr<QSettings> settings_;
   // The key the file itself stands for; empty for the registry.
@@ -59,6 +60,9 @@ class QtSettingsStore : public SettingsStore {
   // The file loaded with a format error and has not been rewritten since.
   bool damaged_ = false;
   bool damagedCopyKept_ = false;
+  // The file is in the layout of earlier builds and could not be moved to
+  // the plain names: every key is read under its whole path.
+  bool inOldLayout_ = false;
 };
 
 }  // namespace cq::ui

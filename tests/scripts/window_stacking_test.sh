@@ -47,7 +47,8 @@ mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=("$!")
 wait_for 10 "Xvfb to start" grep -q '[0-9]' "$work/display"
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+export DISPLAY
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &

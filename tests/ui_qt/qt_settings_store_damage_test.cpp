@@ -1,6 +1,7 @@
 // The real settings file after someone or something damaged it, and a file
 // or folder the user cannot write or a full filesystem.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -58,6 +60,16 @@ bool AsUnprivilegedUser(const std::function<bool()>& check) {
     const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
     _exit(dropped && check() ? 0 : 1);
   }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs check in a process of its own: another program, which shares no
+// copy of the file in memory with this one.
+bool InAnotherProcess(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) _exit(check() ? 0 : 1);
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -201,6 +213,41 @@ TEST_F(SettingsFileTest, AReadOnlyFolderRefusesWritesAndLosesNothing) {
   ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
 }
 
+// A file of an earlier build that cannot be moved to the plain names is read
+// where its values are; the move it could not make does not come later over
+// what another program wrote to the file meanwhile.
+TEST_F(SettingsFileTest, AnEarlierBuildsFileThatCannotBeMovedIsReadAsItIs) {
+  WriteAll(file(), "[Software]\nQuillonex%20PCB%20Design%2C%20Inc.\\Cirquet\\Units=1\n"
+                   "Quillonex%20PCB%20Design%2C%20Inc.\\Cirquet\\Base_Weight=2,5\n");
+  OwnForUnprivilegedUser(file());
+  ASSERT_EQ(chmod(QFile::encodeName(file()).constData(), 0444), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QByteArray written = "[General]\nUnits=0\n";
+  EXPECT_TRUE(AsUnprivilegedUser([&] {
+    bool asTheFile = true;
+    const auto expect = [&asTheFile](bool same, const char* what) {
+      // The child's checks cannot fail the test themselves: say what differs.
+      if (!same) std::fprintf(stderr, "%s\n", what);
+      asTheFile = asTheFile && same;
+    };
+    QtSettingsStore store(file());
+    expect(store.keyExists(kSettingsKey), "the store has no key");
+    expect(store.readValue(kSettingsKey, "Units") == "1", "the store reads another Units");
+    expect(store.readValue(kSettingsKey, "Base_Weight") == "2,5", "the store reads another Base_Weight");
+    expect(!store.writeValue(kSettingsKey, "Units", "0"), "the change was stored in a read-only file");
+    expect(chmod(QFile::encodeName(file()).constData(), 0644) == 0, "the file stayed read-only");
+    expect(InAnotherProcess([&] {
+             QFile f(file());
+             return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(written) == written.size();
+           }),
+           "the other program could not write");
+    QtSettingsStore next(file());
+    expect(next.readValue(kSettingsKey, "Units") == "0", "the next store reads another Units");
+    return asTheFile;
+  }));
+  EXPECT_EQ(ReadAll(file()).toStdString(), written.toStdString());
+}
+
 // A complete file that cannot be changed: the file itself, or only its
 // folder, which QSettings writes the new file into, or a full filesystem.
 struct Lock {
@@ -211,7 +258,10 @@ struct Lock {
   friend void PrintTo(const Lock& l, std::ostream* os) { *os << l.name; }
 };
 
+// A read-only file in a folder the user may write stays as it is: the
+// folder would let a new file replace it.
 const Lock kLocks[] = {{"ReadOnlyFile", 0444, 0755, false},
+                       {"ReadOnlyFileInAWritableFolder", 0444, 0777, false},
                        {"ReadOnlyFolder", 0644, 0555, false},
                        {"FullFilesystem", 0644, 0777, true}};
 
@@ -228,14 +278,55 @@ void FillFilesystem(const QString& folder) {
   close(fd);
 }
 
+// The small filesystem is named for the test process that mounts it, so a
+// later run finds one a crashed run left behind.
+const QByteArray kFullFilesystemSource = "cirquet-full-test-";
+
+// A mount point as /proc/self/mounts writes it: blanks, tabs, newlines and
+// backslashes as three octal digits.
+QByteArray UnescapedMountPoint(const QByteArray& field) {
+  QByteArray path;
+  for (qsizetype i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size()) {
+      bool ok = false;
+      const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+      if (ok) {
+        path.append(static_cast<char>(code));
+        i += 3;
+        continue;
+      }
+    }
+    path.append(field[i]);
+  }
+  return path;
+}
+
+// Unmounts the small filesystems of test processes that ended without
+// their TearDown; those of running ones (other shards) stay.
+void UnmountLeftOvers() {
+  QFile mounts("/proc/self/mounts");
+  if (!mounts.open(QIODevice::ReadOnly)) return;
+  for (const QByteArray& line : mounts.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() < 2 || !fields[0].startsWith(kFullFilesystemSource)) continue;
+    bool ok = false;
+    const pid_t owner = fields[0].mid(kFullFilesystemSource.size()).toInt(&ok);
+    if (!ok || kill(owner, 0) == 0 || errno != ESRCH) continue;
+    const QByteArray where = UnescapedMountPoint(fields[1]);
+    if (umount2(where.constData(), MNT_DETACH) == 0) rmdir(where.constData());
+  }
+}
+
 class LockedCompleteFile : public ::testing::TestWithParam<Lock> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     if (GetParam().fullFilesystem) {
       // A small filesystem of its own over the folder; only root can mount.
+      if (geteuid() == 0) UnmountLeftOvers();
+      const QByteArray source = kFullFilesystemSource + QByteArray::number(getpid());
       if (geteuid() != 0 ||
-          mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=64k") != 0)
+          mount(source.constData(), QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "a small full filesystem needs root to mount a tmpfs (CI runs as root)";
       mounted = true;
     }
@@ -364,7 +455,39 @@ TEST_P(FullFilesystem, AChangeLandsOnceThereIsRoomAgain) {
   EXPECT_EQ(ReadAll(file()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, FullFilesystem, ::testing::Values(kLocks[2]),
+// Once there is room again, another program changes the file: the refused
+// change does not come back over it, neither with the next store of this
+// program nor with this store's next write, and reads give the file's value.
+TEST_P(FullFilesystem, ARefusedChangeNeverComesBackOverAnotherProgramsChange) {
+  EXPECT_TRUE(AsUnprivilegedUser([&] {
+    bool asTheFile = true;
+    const auto expect = [&asTheFile](bool same, const char* what) {
+      // The child's checks cannot fail the test themselves: say what differs.
+      if (!same) std::fprintf(stderr, "%s\n", what);
+      asTheFile = asTheFile && same;
+    };
+    QtSettingsStore store(file());
+    expect(!store.writeValue(kSettingsKey, "Program", "11"), "the change was stored on a full filesystem");
+    expect(QFile::remove(dir.filePath("filler")), "the filler stayed");
+    expect(InAnotherProcess([&] {
+             QtSettingsStore other(file());
+             return other.writeValue(kSettingsKey, "Program", "3");
+           }),
+           "the other program could not write");
+    QtSettingsStore next(file());
+    expect(next.readValue(kSettingsKey, "Program") == "3", "the next store reads another Program");
+    expect(store.readValue(kSettingsKey, "Program") == "3", "the store reads another Program");
+    expect(store.writeValue(kSettingsKey, "Units", "1"), "the next change was refused");
+    expect(store.readValue(kSettingsKey, "Program") == "3", "after its write the store reads another Program");
+    return asTheFile;
+  }));
+  QByteArray expected = installed;
+  expected.replace("Program=16", "Program=3");
+  expected.replace("Units=0", "Units=1");
+  EXPECT_EQ(ReadAll(file()).toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, FullFilesystem, ::testing::Values(kLocks[3]),
                          [](const auto& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Locks, LockedCompleteFile, ::testing::ValuesIn(kLocks),

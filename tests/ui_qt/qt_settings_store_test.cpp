@@ -51,6 +51,24 @@ TEST_F(QtSettingsStoreTest, EveryWriteIsOnDiskAtOnce) {
   EXPECT_EQ(again.readValue(kKey, "Units"), "0");
 }
 
+TEST(QtSettingsStoreInMemory, ChangesOfTheSameSizeWithinOneClockTickAreReadBack) {
+  // Without a disk to wait for, consecutive writes share their
+  // modification time: each change must still be read back, by the store
+  // and by another store of the program.
+  QTemporaryDir memory(QStringLiteral("/dev/shm/cirquet-XXXXXX"));
+  if (!memory.isValid()) GTEST_SKIP() << "no filesystem in memory at /dev/shm";
+  const QString file = memory.filePath("Cirquet.conf");
+  QtSettingsStore writer(file);
+  ASSERT_TRUE(writer.createKey(kKey));
+  ASSERT_TRUE(writer.writeValue(kKey, "Units", "0"));
+  QtSettingsStore reader(file);
+  for (const char* units : {"1", "0", "1", "0", "1", "0", "1", "0"}) {
+    ASSERT_TRUE(writer.writeValue(kKey, "Units", units)) << units;
+    EXPECT_EQ(writer.readValue(kKey, "Units"), units);
+    EXPECT_EQ(reader.readValue(kKey, "Units"), units);
+  }
+}
+
 QByteArray contents(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
