@@ -14,6 +14,8 @@ namespace {
 constexpr int kLongestWaitMs = 250;
 
 struct Gate {
+  // A reset starts a new gate: a wait timer of an earlier one opens nothing.
+  unsigned generation = 0;
   bool opened = false;
   QPointer<QWidget> first;
   std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> waiting;
@@ -31,7 +33,9 @@ bool StartFrameGate::admit(QWidget* window, std::function<void()> show) {
   if (g.opened || g.first == window) return true;
   if (!g.first) {
     g.first = window;
-    QTimer::singleShot(kLongestWaitMs, &StartFrameGate::open);
+    QTimer::singleShot(kLongestWaitMs, [generation = g.generation] {
+      if (gate().generation == generation) open();
+    });
     return true;
   }
   g.waiting.emplace_back(window, std::move(show));
@@ -55,7 +59,11 @@ void StartFrameGate::released(QWidget* window) {
   std::erase_if(g.waiting, [window](const auto& w) { return w.first == window; });
 }
 
-void StartFrameGate::reset() { gate() = Gate{}; }
+void StartFrameGate::reset() {
+  const unsigned next = gate().generation + 1;
+  gate() = Gate{};
+  gate().generation = next;
+}
 
 void StartFrameGate::open() {
   Gate& g = gate();
