@@ -53,6 +53,20 @@ QByteArray RandomBytes(int count) {
 // Runs check as a user without rights to what root owns: as root by a
 // child process that gives them up (root writes whatever the permissions
 // say), otherwise in this process.
+// The checks of a child process, which cannot fail the test themselves:
+// each says what differs, and the child answers whether all held.
+class ChildChecks {
+ public:
+  void operator()(bool same, const std::string& what) {
+    if (!same) std::fprintf(stderr, "%s\n", what.c_str());
+    held_ = held_ && same;
+  }
+  bool held() const { return held_; }
+
+ private:
+  bool held_ = true;
+};
+
 bool AsUnprivilegedUser(const std::function<bool()>& check) {
   if (geteuid() != 0) return check();
   const pid_t child = fork();
@@ -224,12 +238,7 @@ TEST_F(SettingsFileTest, AnEarlierBuildsFileThatCannotBeMovedIsReadAsItIs) {
   ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
   const QByteArray written = "[General]\nUnits=0\n";
   EXPECT_TRUE(AsUnprivilegedUser([&] {
-    bool asTheFile = true;
-    const auto expect = [&asTheFile](bool same, const char* what) {
-      // The child's checks cannot fail the test themselves: say what differs.
-      if (!same) std::fprintf(stderr, "%s\n", what);
-      asTheFile = asTheFile && same;
-    };
+    ChildChecks expect;
     QtSettingsStore store(file());
     expect(store.keyExists(kSettingsKey), "the store has no key");
     expect(store.readValue(kSettingsKey, "Units") == "1", "the store reads another Units");
@@ -243,7 +252,7 @@ TEST_F(SettingsFileTest, AnEarlierBuildsFileThatCannotBeMovedIsReadAsItIs) {
            "the other program could not write");
     QtSettingsStore next(file());
     expect(next.readValue(kSettingsKey, "Units") == "0", "the next store reads another Units");
-    return asTheFile;
+    return expect.held();
   }));
   EXPECT_EQ(ReadAll(file()).toStdString(), written.toStdString());
 }
@@ -384,12 +393,7 @@ TEST_P(LockedCompleteFile, ARefusedChangeLeavesTheStoreWithWhatTheFileHolds) {
                           {"Program", "16", true}};
   EXPECT_TRUE(AsUnprivilegedUser([&] {
     QtSettingsStore store(file());
-    bool asTheFile = true;
-    const auto expect = [&asTheFile](bool same, const std::string& what) {
-      // The child's checks cannot fail the test themselves: say what differs.
-      if (!same) std::fprintf(stderr, "%s\n", what.c_str());
-      asTheFile = asTheFile && same;
-    };
+    ChildChecks expect;
     for (const Write& w : writes) {
       const std::string step = std::string(w.name) + " " + w.text;
       expect(store.writeValue(kSettingsKey, w.name, w.text) == w.stored,
@@ -405,7 +409,7 @@ TEST_P(LockedCompleteFile, ARefusedChangeLeavesTheStoreWithWhatTheFileHolds) {
                step + ": another store reads a " + name + " the file does not hold");
       }
     }
-    return asTheFile;
+    return expect.held();
   }));
   EXPECT_EQ(ReadAll(file()), installed);
   // Nothing left beside it: no half-written new file.
@@ -460,12 +464,7 @@ TEST_P(FullFilesystem, AChangeLandsOnceThereIsRoomAgain) {
 // program nor with this store's next write, and reads give the file's value.
 TEST_P(FullFilesystem, ARefusedChangeNeverComesBackOverAnotherProgramsChange) {
   EXPECT_TRUE(AsUnprivilegedUser([&] {
-    bool asTheFile = true;
-    const auto expect = [&asTheFile](bool same, const char* what) {
-      // The child's checks cannot fail the test themselves: say what differs.
-      if (!same) std::fprintf(stderr, "%s\n", what);
-      asTheFile = asTheFile && same;
-    };
+    ChildChecks expect;
     QtSettingsStore store(file());
     expect(!store.writeValue(kSettingsKey, "Program", "11"), "the change was stored on a full filesystem");
     expect(QFile::remove(dir.filePath("filler")), "the filler stayed");
@@ -479,7 +478,7 @@ TEST_P(FullFilesystem, ARefusedChangeNeverComesBackOverAnotherProgramsChange) {
     expect(store.readValue(kSettingsKey, "Program") == "3", "the store reads another Program");
     expect(store.writeValue(kSettingsKey, "Units", "1"), "the next change was refused");
     expect(store.readValue(kSettingsKey, "Program") == "3", "after its write the store reads another Program");
-    return asTheFile;
+    return expect.held();
   }));
   QByteArray expected = installed;
   expected.replace("Program=16", "Program=3");
