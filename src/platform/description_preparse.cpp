@@ -12,9 +12,17 @@ std::atomic<DescriptionPreparse*> active{nullptr};
 
 bool isDescription(std::string_view path) { return path.starts_with("forms/") && path.ends_with(".json"); }
 
+// The embedded path of that name: it outlives the document that names it.
+std::optional<std::string_view> embeddedPath(std::string_view name) {
+  for (const auto& [path, text] : embeddedResources())
+    if (path == name) return path;
+  return std::nullopt;
+}
+
 }  // namespace
 
-DescriptionPreparse::DescriptionPreparse() : worker_([this] { parseAll(); }) {
+DescriptionPreparse::DescriptionPreparse(std::vector<std::string_view> windows)
+    : windows_(std::move(windows)), worker_([this] { parseAll(); }) {
   DescriptionPreparse* none = nullptr;
   // Only one at a time: a second one simply goes unused.
   active.compare_exchange_strong(none, this);
@@ -25,17 +33,34 @@ DescriptionPreparse::~DescriptionPreparse() {
   active.compare_exchange_strong(self, nullptr);
 }
 
+void DescriptionPreparse::parse(std::string_view path, std::vector<std::string_view>& includes) {
+  // Faults are reported by the loader's own parse, on its thread.
+  nlohmann::json doc = nlohmann::json::parse(resource(path), nullptr, false);
+  if (doc.is_object() && doc.contains("include") && doc["include"].is_array())
+    for (const auto& include : doc["include"])
+      if (include.is_string())
+        if (auto embedded = embeddedPath(include.get_ref<const std::string&>())) includes.push_back(*embedded);
+  const std::lock_guard lock(mutex_);
+  if (!doc.is_discarded()) documents_.emplace(std::string(path), std::move(doc));
+  done_.insert(path);
+}
+
 void DescriptionPreparse::parseAll() {
   try {
+    // Depth first, each document before its parts: the order of reading.
+    std::vector<std::string_view> pending(windows_.rbegin(), windows_.rend());
+    while (!pending.empty()) {
+      const std::string_view path = pending.back();
+      pending.pop_back();
+      std::vector<std::string_view> includes;
+      if (isDescription(path) && hasResource(path) && !isDone(path)) parse(path, includes);
+      parsed_.notify_all();
+      pending.insert(pending.end(), includes.rbegin(), includes.rend());
+    }
     for (const auto& [path, text] : embeddedResources()) {
-      if (!isDescription(path)) continue;
-      // Faults are reported by the loader's own parse, on its thread.
-      nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-      {
-        const std::lock_guard lock(mutex_);
-        if (!doc.is_discarded()) documents_.emplace(std::string(path), std::move(doc));
-        done_.insert(path);
-      }
+      if (!isDescription(path) || isDone(path)) continue;
+      std::vector<std::string_view> includes;
+      parse(path, includes);
       parsed_.notify_all();
     }
   } catch (...) {
@@ -46,6 +71,11 @@ void DescriptionPreparse::parseAll() {
     finished_ = true;
   }
   parsed_.notify_all();
+}
+
+bool DescriptionPreparse::isDone(std::string_view path) {
+  const std::lock_guard lock(mutex_);
+  return done_.count(path) != 0;
 }
 
 std::optional<nlohmann::json> DescriptionPreparse::take(std::string_view path, std::string_view text) {

@@ -6,7 +6,9 @@
 // that is alive, as soon as that document is parsed; without one it parses
 // itself. A document is handed out once (moved); a later load of the same
 // path parses afresh. A description that fails to parse is not kept: the
-// loader's own parse then fails with its usual message.
+// loader's own parse then fails with its usual message. The windows given
+// are parsed first, each with its included parts in the order the loader
+// reads them, then every other description.
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -16,12 +18,13 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace cq {
 
 class DescriptionPreparse {
  public:
-  DescriptionPreparse();
+  explicit DescriptionPreparse(std::vector<std::string_view> windows = {});
   ~DescriptionPreparse();
   DescriptionPreparse(const DescriptionPreparse&) = delete;
   DescriptionPreparse& operator=(const DescriptionPreparse&) = delete;
@@ -32,6 +35,11 @@ class DescriptionPreparse {
 
  private:
   void parseAll();
+  // Parses one description and adds the embedded parts it includes.
+  void parse(std::string_view path, std::vector<std::string_view>& includes);
+  bool isDone(std::string_view path);
+
+  const std::vector<std::string_view> windows_;
 
   std::mutex mutex_;
   std::condition_variable parsed_;

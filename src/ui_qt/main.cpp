@@ -2,8 +2,11 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/description_preparse.h"
+#include "platform/form_prebuild.h"
 #include "program/program.h"
 #include "ui_qt/exit_when_started.h"
 #include "ui_qt/font_configuration.h"
@@ -38,7 +41,10 @@ int main(int argc, char* argv[]) {
   cq::ui::UseOwnFontConfiguration();
   // Runs while QApplication connects to the display and loads its plugins,
   // and then beside the loader.
-  const cq::DescriptionPreparse descriptions;
+  const std::vector<std::string_view> windows = cq::WindowDescriptions();
+  const cq::DescriptionPreparse descriptions(windows);
+  // ...and the windows are built from them, their handlers bound later.
+  const cq::FormPrebuild forms(windows);
   QApplication qapp(argc, argv);
   // The font list is read and the carried faces registered meanwhile; the
   // first window or box built waits for them if they are not done.

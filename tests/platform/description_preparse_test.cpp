@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/form_loader.h"
 #include "platform/resources.h"
+#include "program/program.h"
 #include "support/fake_services.h"
 #include "support/test_program.h"
 
@@ -27,12 +28,15 @@ std::vector<std::pair<std::string_view, std::string_view>> descriptions() {
 TEST(DescriptionPreparse, HandsOutEachDocumentOnceEqualToAFreshParse) {
   const auto all = descriptions();
   ASSERT_FALSE(all.empty());
-  DescriptionPreparse preparse;
-  for (const auto& [path, text] : all) {
-    const auto doc = preparse.take(path, text);
-    ASSERT_TRUE(doc.has_value()) << path;
-    EXPECT_EQ(*doc, nlohmann::json::parse(text)) << path;
-    EXPECT_FALSE(preparse.take(path, text).has_value()) << path << ": handed out twice";
+  // In the order of the resources, and the program's windows with their parts first.
+  for (const std::vector<std::string_view>& windows : {std::vector<std::string_view>{}, WindowDescriptions()}) {
+    DescriptionPreparse preparse(windows);
+    for (const auto& [path, text] : all) {
+      const auto doc = preparse.take(path, text);
+      ASSERT_TRUE(doc.has_value()) << path;
+      EXPECT_EQ(*doc, nlohmann::json::parse(text)) << path;
+      EXPECT_FALSE(preparse.take(path, text).has_value()) << path << ": handed out twice";
+    }
   }
 }
 

@@ -1,0 +1,70 @@
+#include "platform/form_prebuild.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/resources.h"
+
+namespace cq {
+
+namespace {
+std::atomic<FormPrebuild*> active{nullptr};
+}  // namespace
+
+FormPrebuild::FormPrebuild(std::vector<std::string_view> descriptions)
+    : descriptions_(std::move(descriptions)), worker_([this] { buildAll(); }) {
+  FormPrebuild* none = nullptr;
+  // Only one at a time: a second one simply goes unused.
+  active.compare_exchange_strong(none, this);
+}
+
+FormPrebuild::~FormPrebuild() {
+  FormPrebuild* self = this;
+  active.compare_exchange_strong(self, nullptr);
+}
+
+void FormPrebuild::buildAll() {
+  for (std::string_view path : descriptions_) {
+    Result result;
+    try {
+      if (hasResource(path)) result.form.emplace(BuildFormText(path, resource(path)));
+    } catch (...) {
+      result.error = std::current_exception();
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      results_.emplace(path, std::move(result));
+    }
+    built_.notify_all();
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  built_.notify_all();
+}
+
+std::optional<BuiltForm> FormPrebuild::take(std::string_view path, std::string_view text) {
+  if (std::find(descriptions_.begin(), descriptions_.end(), path) == descriptions_.end() || !hasResource(path))
+    return std::nullopt;
+  const std::string_view own = resource(path);
+  // Only the embedded text itself: other text under the same name is built by the caller.
+  if (own.data() != text.data() || own.size() != text.size()) return std::nullopt;
+  std::unique_lock lock(mutex_);
+  built_.wait(lock, [&] { return finished_ || results_.count(path) != 0; });
+  const auto it = results_.find(path);
+  if (it == results_.end()) return std::nullopt;
+  Result result = std::move(it->second);
+  results_.erase(it);
+  lock.unlock();
+  if (result.error) std::rethrow_exception(result.error);
+  return std::move(result.form);
+}
+
+std::optional<BuiltForm> TakePrebuiltForm(std::string_view path, std::string_view text) {
+  FormPrebuild* prebuild = active.load();
+  if (prebuild == nullptr) return std::nullopt;
+  return prebuild->take(path, text);
+}
+
+}  // namespace cq
