@@ -116,14 +116,22 @@ int MultiRowTabStrip::textFlags() const {
   return flags;
 }
 
-void MultiRowTabStrip::relayout() {
+const std::vector<int>& MultiRowTabStrip::naturalWidths() {
+  if (natural_.size() == static_cast<size_t>(tabs_.size()) && measuredTabs_ == tabs_ && measuredFont_ == font())
+    return natural_;
   const QFontMetrics fm(font());
-  rowHeight_ = fm.height() + 6;
-  std::vector<int> natural;
-  natural.reserve(static_cast<size_t>(count()));
+  natural_.clear();
+  natural_.reserve(static_cast<size_t>(count()));
   for (const QString& t : tabs_)
-    natural.push_back(fm.size(Qt::TextShowMnemonic | Qt::TextSingleLine, t).width() + 2 * kTextPadding);
-  layout_ = LayoutTabRows(natural, std::max(1, width() - 2 * kMargin), multiRow_);
+    natural_.push_back(fm.size(Qt::TextShowMnemonic | Qt::TextSingleLine, t).width() + 2 * kTextPadding);
+  measuredTabs_ = tabs_;
+  measuredFont_ = font();
+  return natural_;
+}
+
+void MultiRowTabStrip::relayout() {
+  rowHeight_ = QFontMetrics(font()).height() + 6;
+  layout_ = LayoutTabRows(naturalWidths(), std::max(1, width() - 2 * kMargin), multiRow_);
   update();
   emit pageRectChanged();
 }

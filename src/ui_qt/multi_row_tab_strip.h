@@ -3,6 +3,7 @@
 // draws them: rows fill the width, the selected tab's row sits next to the
 // page, hovering highlights a tab. The widget is the whole tab control: the
 // tab rows on top and the page frame below, where child widgets go.
+#include <QFont>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -76,10 +77,15 @@ class MultiRowTabStrip : public QWidget {
 
  private:
   void relayout();
+  // The captions' own widths, measured again only when they or the font change.
+  const std::vector<int>& naturalWidths();
   void setHot(int index);
   int textFlags() const;
 
   QStringList tabs_;
+  std::vector<int> natural_;
+  QStringList measuredTabs_;
+  QFont measuredFont_;
   TabRowLayout layout_;
   int current_ = -1;
   int hot_ = -1;

@@ -46,8 +46,32 @@ void DropHalfCharacters(QLineEdit& le) {
   le.setCursorPosition(cursor);
 }
 
+// A label that sizes itself to its text keeps its last measure while the
+// text, the font and the screen's resolution stay: measuring shapes the
+// whole text, and a label is placed again whenever it is synced.
+class MeasuredLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize textSize() {
+    if (measuredText_ != text() || measuredFont_ != font() || measuredDpi_ != logicalDpiY()) {
+      measured_ = fontMetrics().size(Qt::TextSingleLine, text());
+      measuredText_ = text();
+      measuredFont_ = font();
+      measuredDpi_ = logicalDpiY();
+    }
+    return measured_;
+  }
+
+ private:
+  QString measuredText_;
+  QFont measuredFont_;
+  int measuredDpi_ = 0;
+  QSize measured_;
+};
+
 QWidget* CreateLabel(QWidget* parent) {
-  auto* l = new QLabel(parent);
+  auto* l = new MeasuredLabel(parent);
   l->setTextFormat(Qt::PlainText);
   return l;
 }
@@ -66,8 +90,7 @@ void PlaceLabel(const Control& control, QWidget& w, QRect& r) {
   if (static_cast<const Label&>(control).wordWrap()) return;
   // Labels size themselves to their text; they never shrink below the
   // designed bounds.
-  auto& l = static_cast<QLabel&>(w);
-  const QSize text = l.fontMetrics().size(Qt::TextSingleLine, l.text());
+  const QSize text = static_cast<MeasuredLabel&>(w).textSize();
   r.setWidth(std::max(r.width(), text.width() + 1));
   r.setHeight(std::max(r.height(), text.height()));
 }

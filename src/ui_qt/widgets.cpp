@@ -202,16 +202,11 @@ void RadioGroupWidget::setItems(const QStringList& items, int columns) {
     b->installEventFilter(this);
     buttons_.push_back(b);
   }
-  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
-    QRadioButton* b = buttons_[static_cast<size_t>(i)];
-    if (i < shown_) {
-      b->setText(items[i]);
-      b->show();
-    } else {
-      b->hide();
-    }
-  }
+  for (int i = 0; i < shown_; ++i) buttons_[static_cast<size_t>(i)]->setText(items[i]);
+  // Placed before they show: a button shown without a size of its own is
+  // first sized to its text, a measure the placing throws away.
   arrange();
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) buttons_[static_cast<size_t>(i)]->setVisible(i < shown_);
 }
 
 void RadioGroupWidget::setCheckedIndex(int index) {
