@@ -12,6 +12,19 @@ namespace {
 std::mutex aliveMutex;
 std::vector<PicturesAhead*> alive;
 
+// A picture without a transparent pixel is marked opaque here, on the
+// drawing thread: made a pixmap, it then takes the opaque format as it
+// would have, without the program's thread looking at every pixel for it.
+void MarkOpaque(QImage& image) {
+  if (image.format() != QImage::Format_ARGB32_Premultiplied) return;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) != 255) return;
+  }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 PicturesAhead::PicturesAhead(std::vector<PictureRequest> pictures) {
@@ -37,6 +50,7 @@ void PicturesAhead::drawAll() {
   for (size_t i = 0; i < entries_.size(); ++i) {
     const PictureRequest& r = entries_[i].request;  // never changed once the thread runs
     QImage image = RenderSvgImage(r.svg, r.size, r.devicePixelRatio);
+    MarkOpaque(image);
     {
       const std::lock_guard lock(mutex_);
       entries_[i].image = std::move(image);

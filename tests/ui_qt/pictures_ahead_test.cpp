@@ -38,6 +38,22 @@ TEST(PicturesAhead, EveryPictureDrawnAheadIsTheOneDrawnOnTheSpot) {
   }
 }
 
+TEST(PicturesAhead, OpaqueAndTransparentPicturesKeepTheirPixelsAndFormat) {
+  const QSize size(40, 20);
+  const QByteArray opaque = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><rect width="40" height="20" fill="#336699"/></svg>)";
+  const QByteArray transparent = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><rect width="20" height="20" fill="#336699"/></svg>)";
+  const PicturesAhead ahead({{opaque, size, 1.0}, {transparent, size, 1.0}});
+  for (const QByteArray& svg : {opaque, transparent}) {
+    const std::optional<QPixmap> drawn = PicturesAhead::take(svg, size, 1.0);
+    ASSERT_TRUE(drawn.has_value());
+    const QPixmap onTheSpot = RenderSvg(svg, size, 1.0);
+    EXPECT_EQ(drawn->hasAlphaChannel(), onTheSpot.hasAlphaChannel()) << svg.constData();
+    EXPECT_TRUE(drawn->toImage() == onTheSpot.toImage()) << svg.constData();
+  }
+  EXPECT_FALSE(RenderSvg(opaque, size, 1.0).hasAlphaChannel());
+  EXPECT_TRUE(RenderSvg(transparent, size, 1.0).hasAlphaChannel());
+}
+
 TEST(PicturesAhead, OnlyForTheSizeAndDensityAsked) {
   const QByteArray svg = everyPicture().front();
   const QSize size(200, 100);
