@@ -12,17 +12,10 @@ std::atomic<DescriptionPreparse*> active{nullptr};
 
 bool isDescription(std::string_view path) { return path.starts_with("forms/") && path.ends_with(".json"); }
 
-// The embedded path of that name: it outlives the document that names it.
-std::optional<std::string_view> embeddedPath(std::string_view name) {
-  for (const auto& [path, text] : embeddedResources())
-    if (path == name) return path;
-  return std::nullopt;
-}
-
 }  // namespace
 
 DescriptionPreparse::DescriptionPreparse(std::vector<std::string_view> windows)
-    : windows_(std::move(windows)), worker_([this] { parseAll(); }) {
+    : windows_(embeddedPaths(windows)), worker_([this] { parseAll(); }) {
   DescriptionPreparse* none = nullptr;
   // Only one at a time: a second one simply goes unused.
   active.compare_exchange_strong(none, this);

@@ -12,7 +12,7 @@ std::atomic<FormPrebuild*> active{nullptr};
 }  // namespace
 
 FormPrebuild::FormPrebuild(std::vector<std::string_view> descriptions)
-    : descriptions_(std::move(descriptions)), worker_([this] { buildAll(); }) {
+    : descriptions_(embeddedPaths(descriptions)), worker_([this](std::stop_token stop) { buildAll(stop); }) {
   FormPrebuild* none = nullptr;
   // Only one at a time: a second one simply goes unused.
   active.compare_exchange_strong(none, this);
@@ -23,17 +23,21 @@ FormPrebuild::~FormPrebuild() {
   active.compare_exchange_strong(self, nullptr);
 }
 
-void FormPrebuild::buildAll() {
+void FormPrebuild::buildAll(const std::stop_token& stop) {
   for (std::string_view path : descriptions_) {
-    Result result;
+    // A program that ends early does not wait for windows it will not use.
+    if (stop.stop_requested()) break;
     try {
-      if (hasResource(path)) result.form.emplace(BuildFormText(path, resource(path)));
-    } catch (...) {
-      result.error = std::current_exception();
-    }
-    {
+      Result result;
+      try {
+        if (hasResource(path)) result.form.emplace(BuildFormText(path, resource(path)));
+      } catch (...) {
+        result.error = std::current_exception();
+      }
       const std::lock_guard lock(mutex_);
       results_.emplace(path, std::move(result));
+    } catch (...) {
+      // Out of memory keeping it: the loader builds that window itself.
     }
     built_.notify_all();
   }
@@ -51,11 +55,14 @@ std::optional<BuiltForm> FormPrebuild::take(std::string_view path, std::string_v
   // Only the embedded text itself: other text under the same name is built by the caller.
   if (own.data() != text.data() || own.size() != text.size()) return std::nullopt;
   std::unique_lock lock(mutex_);
+  // Taken before: the loader builds it afresh, without waiting for the rest.
+  if (handedOut_.count(path) != 0) return std::nullopt;
   built_.wait(lock, [&] { return finished_ || results_.count(path) != 0; });
   const auto it = results_.find(path);
   if (it == results_.end()) return std::nullopt;
   Result result = std::move(it->second);
   results_.erase(it);
+  handedOut_.insert(path);
   lock.unlock();
   if (result.error) std::rethrow_exception(result.error);
   return std::move(result.form);

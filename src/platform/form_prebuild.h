@@ -6,12 +6,15 @@
 // program creates them, and binds its handlers on its own thread; without
 // one, or for any other text, it builds the window itself. A window is
 // handed out once; a description that fails to build fails on the taker's
-// thread with the same error it would have raised there.
+// thread with the same error it would have raised there. It reads the
+// documents of a DescriptionPreparse when one is alive, so it is made after
+// that one and goes before it.
 #include <condition_variable>
 #include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -37,12 +40,13 @@ class FormPrebuild {
     std::optional<BuiltForm> form;
     std::exception_ptr error;
   };
-  void buildAll();
+  void buildAll(const std::stop_token& stop);
 
   const std::vector<std::string_view> descriptions_;
   std::mutex mutex_;
   std::condition_variable built_;
   std::map<std::string_view, Result> results_;
+  std::set<std::string_view> handedOut_;
   bool finished_ = false;
   std::jthread worker_;  // last: joined before the members it fills go away
 };

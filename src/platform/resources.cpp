@@ -4,10 +4,19 @@
 
 namespace cq {
 
-bool hasResource(std::string_view path) {
+bool hasResource(std::string_view path) { return embeddedPath(path).has_value(); }
+
+std::optional<std::string_view> embeddedPath(std::string_view path) {
   for (const auto& [name, data] : embeddedResources())
-    if (name == path) return true;
-  return false;
+    if (name == path) return name;
+  return std::nullopt;
+}
+
+std::vector<std::string_view> embeddedPaths(const std::vector<std::string_view>& paths) {
+  std::vector<std::string_view> embedded;
+  for (std::string_view path : paths)
+    if (auto own = embeddedPath(path)) embedded.push_back(*own);
+  return embedded;
 }
 
 std::string_view resource(std::string_view path) {

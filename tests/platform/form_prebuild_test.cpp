@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +63,21 @@ TEST(FormPrebuild, OnlyTheWindowsItBuildsAndTheirEmbeddedText) {
   EXPECT_FALSE(prebuild.take("forms/TForm2.json", resource("forms/TForm2.json")).has_value()) << "not asked for";
   EXPECT_FALSE(prebuild.take("forms/none.json", text).has_value());
   EXPECT_TRUE(prebuild.take(path, text).has_value()) << "a refused take keeps the window";
+}
+
+TEST(FormPrebuild, KeepsNoViewOfTheCallersPaths) {
+  std::optional<DescriptionPreparse> preparse;
+  std::optional<FormPrebuild> prebuild;
+  {
+    std::string path = "forms/TForm2.json";  // longer than a short string's own buffer
+    preparse.emplace(std::vector<std::string_view>{path});
+    prebuild.emplace(std::vector<std::string_view>{path});
+    path.assign(path.size(), 'x');
+  }
+  EXPECT_TRUE(prebuild->take("forms/TForm2.json", resource("forms/TForm2.json")).has_value());
+  EXPECT_FALSE(prebuild->take("forms/TForm2.json", resource("forms/TForm2.json")).has_value()) << "once";
+  prebuild.reset();
+  EXPECT_TRUE(preparse->take("forms/TForm1.json", resource("forms/TForm1.json")).has_value());
 }
 
 // The message loading a description gives, with or without a prebuild alive.
