@@ -49,20 +49,22 @@ void FormPrebuild::buildAll(const std::stop_token& stop) {
 }
 
 std::optional<BuiltForm> FormPrebuild::take(std::string_view path, std::string_view text) {
-  if (std::find(descriptions_.begin(), descriptions_.end(), path) == descriptions_.end() || !hasResource(path))
-    return std::nullopt;
-  const std::string_view own = resource(path);
+  // One of its own windows, named by its own path: the caller's string may go.
+  const auto it = std::find(descriptions_.begin(), descriptions_.end(), path);
+  if (it == descriptions_.end()) return std::nullopt;
+  const std::string_view own = *it;
+  const std::string_view ownText = resource(own);
   // Only the embedded text itself: other text under the same name is built by the caller.
-  if (own.data() != text.data() || own.size() != text.size()) return std::nullopt;
+  if (ownText.data() != text.data() || ownText.size() != text.size()) return std::nullopt;
   std::unique_lock lock(mutex_);
   // Taken before: the loader builds it afresh, without waiting for the rest.
-  if (handedOut_.count(path) != 0) return std::nullopt;
-  built_.wait(lock, [&] { return finished_ || results_.count(path) != 0; });
-  const auto it = results_.find(path);
-  if (it == results_.end()) return std::nullopt;
-  Result result = std::move(it->second);
-  results_.erase(it);
-  handedOut_.insert(path);
+  if (handedOut_.count(own) != 0) return std::nullopt;
+  built_.wait(lock, [&] { return finished_ || results_.count(own) != 0; });
+  const auto built = results_.find(own);
+  if (built == results_.end()) return std::nullopt;
+  Result result = std::move(built->second);
+  results_.erase(built);
+  handedOut_.insert(own);
   lock.unlock();
   if (result.error) std::rethrow_exception(result.error);
   return std::move(result.form);
