@@ -17,9 +17,11 @@ std::vector<PicturesAhead*> alive;
 // would have, without the program's thread looking at every pixel for it.
 void MarkOpaque(QImage& image) {
   if (image.format() != QImage::Format_ARGB32_Premultiplied) return;
-  for (int y = 0; y < image.height(); ++y) {
+  const int width = image.width();
+  const int height = image.height();
+  for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
+    for (int x = 0; x < width; ++x)
       if (qAlpha(line[x]) != 255) return;
   }
   image.reinterpretAsFormat(QImage::Format_RGB32);
