@@ -41,7 +41,10 @@ QColor StrokeColor(const QColor& text, const QColor& background, double cover) {
                 mix(text.blue(), background.blue()));
 }
 
-QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast, double strokeCover) {
+namespace {
+
+QColor ComputeReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast,
+                         double strokeCover) {
   auto readable = [&](const QColor& c) {
     return std::all_of(backgrounds.begin(), backgrounds.end(), [&](const QColor& bg) {
       return ContrastRatio(StrokeColor(c, bg, strokeCover), bg) >= minContrast;
@@ -61,6 +64,31 @@ QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, do
     if (readable(c)) return c;
   }
   return lighten ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// The same few colours are asked for over and over (every tab of a strip,
+// every field of a kind, at every paint), and each answer costs a search
+// through lightnesses with a contrast for each.
+struct ReadableAnswer {
+  QColor text;
+  std::vector<QColor> backgrounds;
+  double minContrast;
+  double strokeCover;
+  QColor answer;
+};
+
+}  // namespace
+
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast, double strokeCover) {
+  constexpr size_t kKept = 64;
+  thread_local std::vector<ReadableAnswer> answers;
+  for (const ReadableAnswer& a : answers)
+    if (a.minContrast == minContrast && a.strokeCover == strokeCover && a.text == text && a.backgrounds == backgrounds)
+      return a.answer;
+  QColor answer = ComputeReadableOn(text, backgrounds, minContrast, strokeCover);
+  if (answers.size() == kKept) answers.erase(answers.begin());
+  answers.push_back({text, backgrounds, minContrast, strokeCover, answer});
+  return answer;
 }
 
 std::vector<QColor> StyleTextBackgrounds(const QPalette& p) {
