@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/resources.h"
@@ -21,6 +22,15 @@ std::vector<QByteArray> everyPicture() {
   return pictures;
 }
 
+// A picture drawn on the spot as at a start, in a thread whose fonts have
+// drawn nothing yet: what a thread drew before changes how its text glyphs
+// are cached and placed, by a few levels here and there.
+QPixmap DrawnAfresh(const QByteArray& svg, QSize size) {
+  QImage image;
+  std::thread([&] { image = RenderSvgImage(svg, size, 1.0); }).join();
+  return QPixmap::fromImage(std::move(image));
+}
+
 TEST(PicturesAhead, EveryPictureDrawnAheadIsTheOneDrawnOnTheSpot) {
   const std::vector<QByteArray> pictures = everyPicture();
   ASSERT_GT(pictures.size(), 10u);
@@ -32,7 +42,9 @@ TEST(PicturesAhead, EveryPictureDrawnAheadIsTheOneDrawnOnTheSpot) {
     for (size_t i = 0; i < pictures.size(); ++i) {
       const auto drawn = PicturesAhead::take(pictures[i], size, 1.0);
       ASSERT_TRUE(drawn.has_value()) << i;
-      EXPECT_TRUE(drawn->toImage() == RenderSvg(pictures[i], size, 1.0).toImage()) << "picture " << i;
+      const QPixmap onTheSpot = DrawnAfresh(pictures[i], size);
+      EXPECT_EQ(drawn->hasAlphaChannel(), onTheSpot.hasAlphaChannel()) << "picture " << i;
+      EXPECT_TRUE(drawn->toImage() == onTheSpot.toImage()) << "picture " << i;
       EXPECT_FALSE(PicturesAhead::take(pictures[i], size, 1.0).has_value()) << "picture " << i << " handed out twice";
     }
   }
