@@ -72,10 +72,8 @@ bool DescriptionPreparse::isDone(std::string_view path) {
 }
 
 std::optional<nlohmann::json> DescriptionPreparse::take(std::string_view path, std::string_view text) {
-  if (!isDescription(path) || !hasResource(path)) return std::nullopt;
-  const std::string_view own = resource(path);
-  // Only the embedded text itself: other text under the same name is parsed by the caller.
-  if (own.data() != text.data() || own.size() != text.size()) return std::nullopt;
+  // Other text under the same name is parsed by the caller.
+  if (!isDescription(path) || !IsEmbeddedText(path, text)) return std::nullopt;
   std::unique_lock lock(mutex_);
   parsed_.wait(lock, [&] { return finished_ || done_.count(path) != 0; });
   const auto it = documents_.find(path);

@@ -19,7 +19,8 @@ class Form : public Control {
  public:
   Form(Application& app, std::string name, std::string className);
   // A window built apart from the application (on a helper thread at
-  // start); it runs no event until `joinApplication` hands it over.
+  // start). Until `joinApplication` hands it over it has no application,
+  // and running an event through it would be a programming fault.
   Form(std::string name, std::string className);
   ~Form() override;
 

@@ -53,9 +53,8 @@ std::optional<BuiltForm> FormPrebuild::take(std::string_view path, std::string_v
   const auto it = std::find(descriptions_.begin(), descriptions_.end(), path);
   if (it == descriptions_.end()) return std::nullopt;
   const std::string_view own = *it;
-  const std::string_view ownText = resource(own);
-  // Only the embedded text itself: other text under the same name is built by the caller.
-  if (ownText.data() != text.data() || ownText.size() != text.size()) return std::nullopt;
+  // Other text under the same name is built by the caller.
+  if (!IsEmbeddedText(own, text)) return std::nullopt;
   std::unique_lock lock(mutex_);
   // Taken before: the loader builds it afresh, without waiting for the rest.
   if (handedOut_.count(own) != 0) return std::nullopt;

@@ -19,6 +19,12 @@ std::vector<std::string_view> embeddedPaths(const std::vector<std::string_view>&
   return embedded;
 }
 
+bool IsEmbeddedText(std::string_view path, std::string_view text) {
+  for (const auto& [name, data] : embeddedResources())
+    if (name == path) return data.data() == text.data() && data.size() == text.size();
+  return false;
+}
+
 std::string_view resource(std::string_view path) {
   for (const auto& [name, data] : embeddedResources())
     if (name == path) return data;

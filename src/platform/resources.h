@@ -22,5 +22,8 @@ std::optional<std::string_view> embeddedPath(std::string_view path);
 // Those of the paths that are embedded, as the table holds them: kept by a
 // helper thread, they point into no caller's string.
 std::vector<std::string_view> embeddedPaths(const std::vector<std::string_view>& paths);
+// Whether `text` is the embedded file's own contents (its very buffer), not
+// other text under the same name.
+bool IsEmbeddedText(std::string_view path, std::string_view text);
 
 }  // namespace cq

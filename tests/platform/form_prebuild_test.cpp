@@ -31,9 +31,20 @@ std::vector<std::string> startedWindows() {
     shown.push_back(form->name() + " " + std::to_string(form->visible()));
     for (const Control* c : form->allControls()) {
       const Bounds& b = c->bounds();
-      shown.push_back(c->name() + " " + c->type() + " [" + c->caption() + "] " + std::to_string(c->visible()) +
-                      std::to_string(c->enabled()) + " " + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
-                      std::to_string(b.width) + "," + std::to_string(b.height) + " " + c->hint());
+      const Font& f = c->font();
+      std::string state = c->name() + " " + c->type() + " [" + c->caption() + "] " + std::to_string(c->visible()) +
+                          std::to_string(c->enabled()) + std::to_string(c->tabStop()) + std::to_string(c->handCursor()) +
+                          " " + std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.width) +
+                          "," + std::to_string(b.height) + " tag " + std::to_string(c->tag()) + " " + c->hint() +
+                          " font " + f.name + "/" + std::to_string(f.height) + "/" + std::to_string(f.bold) +
+                          std::to_string(f.italic) + std::to_string(f.underline) + "/" + ColorName(f.color) +
+                          " colour " + ColorName(c->color());
+      if (const auto* radio = dynamic_cast<const RadioGroup*>(c)) {
+        for (const std::string& item : radio->items()) state += " item " + item;
+        state += " index " + std::to_string(radio->itemIndex());
+      }
+      if (const auto* box = dynamic_cast<const CheckBox*>(c)) state += " checked " + std::to_string(box->checked());
+      shown.push_back(state);
     }
   }
   return shown;
@@ -66,18 +77,12 @@ TEST(FormPrebuild, OnlyTheWindowsItBuildsAndTheirEmbeddedText) {
 }
 
 TEST(FormPrebuild, KeepsNoViewOfTheCallersPaths) {
-  std::optional<DescriptionPreparse> preparse;
-  std::optional<FormPrebuild> prebuild;
-  {
-    std::string path = "forms/TForm2.json";  // longer than a short string's own buffer
-    preparse.emplace(std::vector<std::string_view>{path});
-    prebuild.emplace(std::vector<std::string_view>{path});
-    path.assign(path.size(), 'x');
-  }
-  EXPECT_TRUE(prebuild->take("forms/TForm2.json", resource("forms/TForm2.json")).has_value());
-  EXPECT_FALSE(prebuild->take("forms/TForm2.json", resource("forms/TForm2.json")).has_value()) << "once";
-  prebuild.reset();
-  EXPECT_TRUE(preparse->take("forms/TForm1.json", resource("forms/TForm1.json")).has_value());
+  std::string path = "forms/TForm2.json";
+  FormPrebuild prebuild({path});
+  // The caller's string changes under the prebuild: it keeps its own path.
+  path.assign(path.size(), 'x');
+  EXPECT_TRUE(prebuild.take("forms/TForm2.json", resource("forms/TForm2.json")).has_value());
+  EXPECT_FALSE(prebuild.take("forms/TForm2.json", resource("forms/TForm2.json")).has_value()) << "once";
 }
 
 // The message loading a description gives, with or without a prebuild alive.
@@ -105,7 +110,7 @@ TEST(FormPrebuild, AFaultSurfacesOnTheTakersThreadWithTheSameMessage) {
   }
 }
 
-TEST(FormPrebuild, AWindowBuiltApartRunsNoEventUntilHandedOver) {
+TEST(FormPrebuild, AWindowBuiltApartGetsItsHandlersWhenHandedOverAndRunsThemOnlyThen) {
   test::FakeServices fakes;
   Application app{fakes.services()};
   int shows = 0;

@@ -99,29 +99,35 @@ TEST(ReadableOn, EachAnswerFitsItsOwnQuestionWhateverWasAskedBefore) {
   const QColor red(Qt::red);
   const QColor slate(0x1a, 0x27, 0x33);
   const QColor charcoal(0x26, 0x26, 0x28);
+  const QColor navy(0, 0, 128);
   struct Question {
+    QColor text;
     std::vector<QColor> backgrounds;
     double minContrast;
     double cover;
   };
   const std::vector<Question> questions = {
-      {{slate}, 7.0, kBoldStrokeCover},          {{slate}, 3.0, kBoldStrokeCover},
-      {{slate}, 3.0, kRegularStrokeCover},       {{slate, Qt::white}, 3.0, kBoldStrokeCover},
-      {{charcoal}, 4.5, kBoldStrokeCover},       {{slate}, 7.0, kBoldStrokeCover},
+      {red, {slate}, 7.0, kBoldStrokeCover},      {red, {slate}, 3.0, kBoldStrokeCover},
+      {red, {slate}, 3.0, kRegularStrokeCover},   {red, {slate, Qt::white}, 3.0, kBoldStrokeCover},
+      {red, {charcoal}, 4.5, kBoldStrokeCover},   {navy, {charcoal}, 4.5, kBoldStrokeCover},
+      {navy, {slate}, 7.0, kBoldStrokeCover},     {red, {slate}, 7.0, kBoldStrokeCover},
   };
   for (int round = 0; round < 2; ++round)
     for (size_t i = 0; i < questions.size(); ++i) {
       const Question& q = questions[round == 0 ? i : questions.size() - 1 - i];
       SCOPED_TRACE(std::to_string(q.minContrast) + " cover " + std::to_string(q.cover) + ", " +
                    std::to_string(q.backgrounds.size()) + " backgrounds, round " + std::to_string(round));
-      const QColor shown = ReadableOn(red, q.backgrounds, q.minContrast, q.cover);
+      const QColor shown = ReadableOn(q.text, q.backgrounds, q.minContrast, q.cover);
       double least = 100;
       for (const QColor& bg : q.backgrounds) {
         const double contrast = ContrastRatio(StrokeColor(shown, bg, q.cover), bg);
         EXPECT_GE(contrast, q.minContrast);
         least = std::min(least, contrast);
       }
-      if (shown != red && q.backgrounds.size() == 1) EXPECT_LT(least, q.minContrast + 0.6) << "moved further than it must";
+      EXPECT_EQ(shown.hslHue(), q.text.hslHue());
+      if (shown != q.text && q.backgrounds.size() == 1) {
+        EXPECT_LT(least, q.minContrast + 0.6) << "moved further than it must";
+      }
     }
 }
 

@@ -47,6 +47,8 @@ TEST(MeasuredText, ALabelFollowsItsTextAndFont) {
 TEST(MeasuredText, TabWidthsFollowTheCaptionsAndTheFont) {
   MultiRowTabStrip strip;
   strip.resize(600, 80);
+  strip.show();
+  test::Pump(20);
   strip.setTabs({"One", "Two"});
   const int narrow = strip.tabRect(1).width();
   strip.setTabs({"One", "A far longer second tab"});
@@ -58,6 +60,7 @@ TEST(MeasuredText, TabWidthsFollowTheCaptionsAndTheFont) {
   strip.setFont(larger);
   EXPECT_GT(strip.tabRect(1).width(), wide * 3 / 2);
   strip.resize(900, 80);
+  test::Pump(20);
   EXPECT_GT(strip.tabRect(1).width(), wide * 3 / 2) << "a resize keeps the measure of the larger font";
 }
 
