@@ -163,7 +163,8 @@ void WidgetTree::appendInReadingOrder(const Control& container, std::vector<QWid
         chain.push_back(e->widget);
       }
     }
-    appendInReadingOrder(*c, chain);
+    // Nothing inside a page still waiting for its widgets has one.
+    if (!deferred_.count(c)) appendInReadingOrder(*c, chain);
   }
 }
 
