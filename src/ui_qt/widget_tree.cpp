@@ -163,7 +163,7 @@ void WidgetTree::appendInReadingOrder(const Control& container, std::vector<QWid
         chain.push_back(e->widget);
       }
     }
-    // Nothing inside a page still waiting for its widgets has one.
+    // Nothing inside a control still waiting for its widget has one.
     if (!deferred_.count(c)) appendInReadingOrder(*c, chain);
   }
 }
