@@ -14,7 +14,6 @@
 #include "ui_qt/front_end.h"
 #include "ui_qt/qt_services.h"
 #include "ui_qt/program_icon.h"
-#include "ui_qt/session_bus_ahead.h"
 
 namespace {
 
@@ -50,9 +49,6 @@ int main(int argc, char* argv[]) {
   // The font list is read and the carried faces registered meanwhile; the
   // first window or box built waits for them if they are not done.
   const cq::ui::FontListReader fontList;
-  // And the desktop bus connection Qt's accessibility bridge waits for at
-  // the first show.
-  const cq::ui::SessionBusAhead sessionBus;
   QApplication::setOrganizationName(QStringLiteral("Quillonex PCB Design, Inc."));
   QApplication::setApplicationName(QStringLiteral("Cirquet"));
   QApplication::setWindowIcon(cq::ui::ProgramIcon());
