@@ -4,8 +4,8 @@
 // it holds the main window disabled, an activation of the main window (a
 // click on it) goes back to it.
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
