@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QWindow>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -9,6 +11,7 @@
 #include "ui_qt/embedded_fonts.h"
 #include "ui_qt/form_view.h"
 #include "ui_qt/timer_driver.h"
+#include "ui_qt/window_owner.h"
 
 namespace cq::ui {
 
@@ -20,9 +23,11 @@ FrontEnd::FrontEnd(Program& program) : program_(program) {
     views_.push_back(std::make_unique<FormView>(*form));
   }
   timers_ = std::make_unique<TimerDriver>(forms);
+  passOnActivation_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &PassOnActivation);
 }
 
 FrontEnd::~FrontEnd() {
+  QObject::disconnect(passOnActivation_);
   timers_.reset();
   views_.clear();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The Qt side of a running program: a window view per form, the model's
 // timers on QTimers, and the message loop until the application ends.
+// While a window holds the main window disabled, an activation of the main
+// window goes back to it (window_owner.h).
+#include <QMetaObject>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,7 @@ class FrontEnd {
   Program& program_;
   std::vector<std::unique_ptr<FormView>> views_;
   std::unique_ptr<TimerDriver> timers_;
+  QMetaObject::Connection passOnActivation_;
 };
 
 }  // namespace cq::ui

@@ -5,7 +5,12 @@
 // nothing, so a click on the greyed main window would bury the window that
 // holds it disabled. The owner is never made a Qt parent: disabling the
 // parent would disable the window too.
+//
+// The window manager still activates the greyed main window on a click, and
+// the keys would then go where nothing takes them; the activation is handed
+// back to the window that holds it disabled.
 class QWidget;
+class QWindow;
 
 namespace cq::ui {
 
@@ -21,5 +26,14 @@ QWidget* DialogParent();
 // every other window of the program stays above; before the main window
 // shows it stands alone.
 void KeepAboveTheProgram(QWidget& dialog);
+
+// The window that keeps main from taking input: the open modal box or
+// dialog, else, while main is disabled, the program's window that takes
+// input and showed last. Null when main takes input.
+QWidget* WindowHolding(const QWidget& main);
+
+// Called with each newly active window: when that is the main window and
+// another holds it, the other is activated instead.
+void PassOnActivation(QWindow* activated);
 
 }  // namespace cq::ui

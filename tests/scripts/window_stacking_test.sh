@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Under a real window manager (openbox on Xvfb) a window that holds the main
-# window disabled stays above it: after a click on the greyed main window,
-# Program Options and then About are still above the main window in the
-# window manager's stacking order, and X names the main window as their
-# owner (WM_TRANSIENT_FOR).
+# window disabled stays above it and keeps the keyboard: after a click on the
+# greyed main window, Program Options, About and a message box are still
+# above the main window in the window manager's stacking order, X names the
+# main window as their owner (WM_TRANSIENT_FOR), and the activation the click
+# gave the main window goes back to the open window, whose keys then work.
 # Usage: window_stacking_test.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -76,6 +77,17 @@ env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$wor
   QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 pids+=("$!")
 
+# Every change of the active window, as the window manager announces it.
+active_log="$work/active.log"
+xprop -root -spy _NET_ACTIVE_WINDOW >"$active_log" 2>&1 &
+pids+=("$!")
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')"; }
+# The windows made active after the given line of the log, in turn.
+activated_since() {
+  local id
+  for id in $(tail -n +"$(($1 + 1))" "$active_log" | sed -n 's/.*# //p'); do printf '%d\n' "$id"; done
+}
+
 main_title="Quillonex PCB Design, Inc\. - Cirquet V[0-9.]+ - .*"
 has_main() { [ -n "$(window_named "$main_title")" ]; }
 wait_for 60 "the main window" has_main
@@ -87,26 +99,40 @@ wait_for 60 "the splash" splash_shown
 only_main() { [ "$(clients)" -eq 1 ]; }
 wait_for 60 "the splash to close" only_main
 
-# Opens a window from a menu of the main window by its keys, clicks the main
-# window beside it and checks that the window stays above the main window.
-check_stays_above() {
-  local title="$1" menu_keys="$2"
-  local shown="${title//\\/}"  # the pattern as the title reads
+# Keys pressed in the main window.
+press_in_main() {
   xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-  # shellcheck disable=SC2086
-  xdotool key --delay 150 $menu_keys
+  xdotool key --delay 150 "$@"
+}
+# A text that is no number, confirmed in the first field of the page the
+# program starts on (Via Hole Diameter).
+confirm_no_number() {
+  click_in "$main" 100 150
+  press_in_main ctrl+a x Return
+}
+
+# Opens a window from the main window by the command given, clicks the main
+# window beside it and checks that the window stays above the main window
+# and gets the keyboard back. The window is left in $window.
+check_stays_above() {
+  local title="$1"
+  local shown="${title//\\/}"  # the pattern as the title reads
+  shift
+  "$@"
   has_window() { [ -n "$(window_named "$title")" ] && [ "$(clients)" -eq 2 ]; }
   wait_for 20 "\"$shown\" to open" has_window
-  local window
   window="$(window_named "$title")"
+  window_active() { [ "$(active_window)" = "$window" ]; }
+  wait_for 20 "\"$shown\" to be active" window_active
 
   # The bottom left corner of the main window's client area lies beside the
   # window, which opens in the middle of the screen.
-  local height
+  local height mark
   height="$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')"
+  mark="$(wc -l <"$active_log")"
   click_in "$main" 10 $((height - 10))
-  main_active() { [ "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')" = "$(printf '0x%x' "$main")" ]; }
-  wait_for 10 "the click to reach the main window" main_active
+  main_activated() { activated_since "$mark" | grep -qx "$main"; }
+  wait_for 10 "the click to reach the main window" main_activated
   local main_at window_at
   main_at="$(place_in_stack "$main")"
   window_at="$(place_in_stack "$window")"
@@ -117,16 +143,29 @@ check_stays_above() {
   [ -n "$owner" ] && [ "$(printf '%d' "$owner")" = "$main" ] ||
     fail "\"$shown\" is not transient for the main window (WM_TRANSIENT_FOR: ${owner:-none})"
   echo "\"$shown\" stays above the main window"
+
+  # The main window was active, then the open window again, and the keys go
+  # to it.
+  active_again() { activated_since "$mark" | sed -n "/^$main\$/,\$p" | grep -qx "$window" && window_active; }
+  wait_for 10 "\"$shown\" to be active again after the click" active_again
+  [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the keyboard is not with \"$shown\" after the click"
+  echo "\"$shown\" is active again after the click"
 }
 
-close_window() {
-  local title="$1" x="$2" y="$3"
-  click_in "$(window_named "$title")" "$x" "$y"
-  closed() { [ "$(clients)" -eq 1 ]; }
-  wait_for 20 "\"$title\" to close" closed
+# Presses keys in the open window, which must close it and leave the main
+# window.
+close_by_keys() {
+  xdotool key "$@"
+  closed() { ! stacking | grep -qx "$window"; }
+  wait_for 20 "\"$*\" to close the window" closed
+  stacking | grep -qx "$main" || fail "the main window went with the window"
+  echo "\"$*\" closed it"
 }
 
-check_stays_above "Program Options - Cirquet" "alt+t p"   # Tools > Program Options
-close_window "Program Options - Cirquet" 756 344            # its Close button
-check_stays_above "About Quillonex PCB Design, Inc\. - Cirquet" "alt+h a"   # Help > About
+check_stays_above "Program Options - Cirquet" press_in_main alt+t p   # Tools > Program Options
+close_by_keys alt+F4   # the window manager closes the active window
+check_stays_above "About Quillonex PCB Design, Inc\. - Cirquet" press_in_main alt+h a   # Help > About
+close_by_keys alt+F4
+check_stays_above "Quillonex PCB Design Cirquet" confirm_no_number   # the box naming the wrong number
+close_by_keys Escape   # the box's own key
 echo "passed"

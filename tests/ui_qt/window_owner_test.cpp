@@ -1,8 +1,11 @@
 // Every window and box the program opens stays above the window that opened
 // it: the window manager is told so through the transient parent, without
-// making it a Qt child that the opener's disabling would disable too.
+// making it a Qt child that the opener's disabling would disable too. While
+// it holds the main window disabled, an activation of the main window (a
+// click on it) goes back to it.
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,8 +13,10 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "program_fixture.h"
 #include "qt_test_support.h"
@@ -23,6 +28,32 @@ namespace {
 
 QWindow* TransientParentOf(QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+}
+
+// The windows made active, in turn, while it lives.
+class ActivationLog {
+ public:
+  ActivationLog()
+      : connection_(QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
+                                     [this](QWindow* w) { seen_.push_back(w); })) {}
+  ~ActivationLog() { QObject::disconnect(connection_); }
+  ActivationLog(const ActivationLog&) = delete;
+  ActivationLog& operator=(const ActivationLog&) = delete;
+
+  bool saw(QWindow* window) const { return std::find(seen_.begin(), seen_.end(), window) != seen_.end(); }
+  // True once first was made active and then, later, next.
+  bool sawInTurn(QWindow* first, QWindow* next) const {
+    auto at = std::find(seen_.begin(), seen_.end(), first);
+    return at != seen_.end() && std::find(at + 1, seen_.end(), next) != seen_.end();
+  }
+
+ private:
+  std::vector<QWindow*> seen_;
+  QMetaObject::Connection connection_;
+};
+
+bool WaitUntilActive(QWidget& window) {
+  return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
 class WindowOwner : public ::testing::Test {
@@ -64,6 +95,31 @@ TEST_P(WindowOpenedFromTheMainWindow, IsTransientForTheMainWindowAndNoQtChildOfI
   p.form(o.window).close();
   o.open(p.form());
   ASSERT_TRUE(test::WaitUntilOnScreen(window));
+  EXPECT_EQ(TransientParentOf(window), mainWindow());
+}
+
+// As the window manager does on a click on the main window: it is made
+// active, and then the window holding it disabled takes the activation back,
+// while the main window that takes input keeps it.
+TEST_P(WindowOpenedFromTheMainWindow, TakesBackAnActivationOfTheMainWindowItHoldsDisabled) {
+  const Opener& o = GetParam();
+  o.open(p.form());
+  FormView& window = p.view(o.window);
+  ASSERT_TRUE(test::WaitUntilOnScreen(window));
+  ASSERT_TRUE(WaitUntilActive(window));
+
+  ActivationLog log;
+  p.view().activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.saw(mainWindow()); }));
+  if (o.mainDisabled) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.sawInTurn(mainWindow(), window.windowHandle()); }));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+  } else {
+    EXPECT_FALSE(QTest::qWaitFor([this] { return QApplication::activeWindow() != &p.view(); }, 100));
+  }
+  // Nothing else changes: which window is disabled and which stays above.
+  EXPECT_EQ(p.view().isEnabled(), !o.mainDisabled);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(TransientParentOf(window), mainWindow());
 }
 
@@ -160,18 +216,45 @@ TEST_F(BoxOwner, OverTheActiveWindowThatTakesInput) {
   EXPECT_TRUE(s.enabled);
 }
 
-// The user clicked the greyed main window while Program Options holds it
-// disabled: a box then still stays above the program's windows and takes
-// input, though the window it belongs to is disabled.
+// The active window is disabled (for a moment after a click on the greyed
+// main window, until the window holding it takes the activation back): a box
+// then still stays above the program's windows and takes input, though the
+// window it belongs to is disabled.
 TEST_F(BoxOwner, OverTheMainWindowWhenTheActiveWindowIsDisabled) {
-  p.form().menuItem("CopperWeight1").userChoose();
-  ASSERT_TRUE(test::WaitUntilOnScreen(p.view("Form6")));
   activate(p.view());
+  p.form().setEnabled(false);  // no window holds it, so it stays active
   ASSERT_FALSE(p.view().isEnabled());
+  ASSERT_EQ(QApplication::activeWindow(), &p.view());
   const Seen s = showBox();
   ASSERT_TRUE(s.seen);
   EXPECT_EQ(s.above, mainWindow());
   EXPECT_TRUE(s.enabled);
+}
+
+// A box over Program Options, which holds the main window disabled: an
+// activation of the main window goes to the box, the window shown last.
+TEST_F(BoxOwner, TakesBackAnActivationOfTheMainWindowBeforeTheWindowUnderIt) {
+  p.form().menuItem("CopperWeight1").userChoose();
+  FormView& options = p.view("Form6");
+  ASSERT_TRUE(test::WaitUntilOnScreen(options));
+  activate(options);
+  QWidget* box = nullptr;
+  QWidget* activeAfter = nullptr;
+  bool wentBack = false;
+  test::OnNextBox(
+      [&](QMessageBox& shown) {
+        box = &shown;
+        if (!WaitUntilActive(shown)) return;
+        ActivationLog log;
+        p.view().activateWindow();
+        wentBack = QTest::qWaitFor([&] { return log.sawInTurn(mainWindow(), shown.windowHandle()); });
+        activeAfter = QApplication::activeWindow();
+      },
+      QMessageBox::Ok);
+  dialogs.showInfo("Maximum temperature rise can't be greater than 200C");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(wentBack);
+  EXPECT_EQ(activeAfter, box);
 }
 
 TEST_F(BoxOwner, OverTheMainWindowWhenNoWindowIsActive) {
