@@ -222,6 +222,7 @@ QRect TextArea(const QWidget& w, const QWidget& window) {
     return QRect(at, w.size()).adjusted(3, 3, -3, -3);
   }
   if (auto* m = qobject_cast<const QPlainTextEdit*>(&w)) {
+    // The same for a memo; its text inside the frame and scroll bars.
     if (m->isEnabled() || m->toPlainText().trimmed().isEmpty()) return {};
     return QRect(m->viewport()->mapTo(&window, QPoint(0, 0)), m->viewport()->size()).adjusted(2, 2, -2, -2);
   }
@@ -406,7 +407,8 @@ TEST_P(ContrastInTheme, TextsAndMarksOfEverySmallWindow) {
 }
 
 // A greyed text shows as greyed: its colour stands apart from the enabled
-// text's, in lightness, or by losing the colour the enabled text has.
+// text's by a step a user sees side by side, or it has lost the colour the
+// enabled text has (a greyed red warning may keep the red's lightness).
 constexpr double kMinGreyedStep = 1.4;
 constexpr float kMinGreyedFade = 0.3f;
 
@@ -459,7 +461,7 @@ void CheckGreyedWindow(FormView& view, const std::string& theme, const std::stri
     if (auto* status = dynamic_cast<const StatusBarWidget*>(w))
       for (int i = 0; i < static_cast<int>(status->panels().size()); ++i)
         if (!status->shownText(i).trimmed().isEmpty())
-          CheckGreyedText(enabledShot, greyedShot, status->panelRect(i).adjusted(2, 4, -4, -2).translated(at), false,
+          CheckGreyedText(enabledShot, greyedShot, status->panelRect(i).adjusted(2, 4, -4, -2).translated(at), enabled.count(w) > 0,
                           who + " panel " + std::to_string(i), where, out);
   }
   if (bar) {
