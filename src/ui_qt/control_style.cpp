@@ -50,6 +50,16 @@ Color backgroundUnder(const Control& control, const Theme& theme) {
   return colors::Default;
 }
 
+// Greyed, a control shows the style's greyed text, made readable on a
+// colour of the model's it stands on.
+QColor greyedText(ControlKind kind, bool field, Color under, const QPalette& palette, double cover) {
+  const QPalette::ColorRole role = kind == ControlKind::Button ? QPalette::ButtonText
+                                   : field                     ? QPalette::Text
+                                                               : QPalette::WindowText;
+  const QColor grey = palette.color(QPalette::Disabled, role);
+  return under.isDefault() ? grey : ReadableOn(grey, {ToQColor(under)}, kMinTextContrast, cover);
+}
+
 }  // namespace
 
 WidgetStyle StyleFor(const Control& control, ControlKind kind, const Theme& theme, const QPalette& palette) {
@@ -69,6 +79,8 @@ WidgetStyle StyleFor(const Control& control, ControlKind kind, const Theme& them
   if (kind == ControlKind::Button && text.isValid())
     text = ReadableOn(text, {palette.color(QPalette::Button)}, kMinTextContrast, cover);
   const QColor back = kind == ControlKind::Button ? QColor() : ToQColor(StyledBackground(control.color(), theme));
+  // A colour of its own would hide that the control is greyed.
+  const QColor greyed = text.isValid() ? greyedText(kind, field, under, palette, cover) : QColor();
 
   // Check and radio marks are drawn in the text colour over the field
   // colour: over a colour of the model's, the field takes that colour, so a
@@ -96,11 +108,15 @@ WidgetStyle StyleFor(const Control& control, ControlKind kind, const Theme& them
     props += QStringLiteral("border: 1px solid %1;").arg(CssColor(palette.color(QPalette::WindowText)));
   const QString id = QLatin1Char('#') + ToQString(control.name());
   style.sheet = id + QStringLiteral(" {") + props + QLatin1Char('}');
+  const QString greyedRule = greyed.isValid() ? QStringLiteral(":disabled {color: %1;}").arg(CssColor(greyed)) : QString();
+  if (greyed.isValid()) style.sheet += id + greyedRule;
   if (kind == ControlKind::RadioGroup) {
     QString items = FontSheet(style.font);
     if (text.isValid()) items += QStringLiteral("color: %1;").arg(CssColor(text));
     if (markField.isValid()) items += QStringLiteral("background-color: %1;").arg(CssColor(markField));
-    style.sheet += id + QStringLiteral(" > QRadioButton {") + items + QLatin1Char('}');
+    const QString item = id + QStringLiteral(" > QRadioButton");
+    if (greyed.isValid()) style.sheet += item + greyedRule;
+    style.sheet += item + QStringLiteral(" {") + items + QLatin1Char('}');
   }
   return style;
 }

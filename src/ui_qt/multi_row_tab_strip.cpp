@@ -202,7 +202,8 @@ void MultiRowTabStrip::paintEvent(QPaintEvent*) {
   }
 
   const int flags = textFlags();
-  const QColor backFace = backTabFace(pal.color(QPalette::Window));
+  // Greyed, every tab has the page's face, where the greyed captions read.
+  const QColor backFace = isEnabled() ? backTabFace(pal.color(QPalette::Window)) : pal.color(QPalette::Window);
   auto drawTab = [&](int i, bool selected) {
     QRect r = tabRect(i);
     if (selected) r.adjust(-kSelectedRaise, -kSelectedRaise, kSelectedRaise, 1);

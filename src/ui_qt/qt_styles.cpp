@@ -97,7 +97,7 @@ void QtStyles::useBaseStyle(const QString& base) {
 
 void QtStyles::applyPlatformStyle() {
   useBaseStyle(platformStyle_);
-  QApplication::setPalette(QApplication::style()->standardPalette());
+  QApplication::setPalette(WithReadableGreyedText(QApplication::style()->standardPalette()));
   SetActiveTheme({IsDarkPalette(QApplication::palette()), false});
   useSheetOf(QString::fromLatin1(kPlatformStyle));
 }

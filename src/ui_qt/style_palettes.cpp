@@ -1,6 +1,9 @@
 #include "ui_qt/style_palettes.h"
 
 #include <array>
+#include <vector>
+
+#include "ui_qt/theme.h"
 
 namespace cq::ui {
 
@@ -49,8 +52,11 @@ QPalette toPalette(const Colours& c) {
   set(QPalette::PlaceholderText, c.disabledText);
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     p.setColor(QPalette::Disabled, role, QColor::fromRgb(c.disabledText));
-  p.setColor(QPalette::Disabled, QPalette::Base, QColor::fromRgb(c.window));
-  return p;
+  // Greyed fields and buttons show a flat face of the window's colour (or
+  // lighter, as the sheets draw them), where the greyed text reads.
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+    p.setColor(QPalette::Disabled, role, QColor::fromRgb(c.window));
+  return WithReadableGreyedText(p);
 }
 
 }  // namespace
@@ -64,6 +70,20 @@ std::optional<QPalette> CarriedStylePalette(const QString& name) {
 QString StyleSheetPath(const QString& name) {
   return QStringLiteral("styles/") + name.toLower().replace(QLatin1Char(' '), QLatin1Char('-')) +
          QStringLiteral(".qss");
+}
+
+QPalette WithReadableGreyedText(QPalette p) {
+  // What greyed text stands on: the window, the fields' faces and the faces
+  // of greyed fields and buttons.
+  std::vector<QColor> under = StyleTextBackgrounds(p);
+  for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) under.push_back(p.color(QPalette::Disabled, role));
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    // Judged by its thin strokes, as every regular text is, and kept in the
+    // whole channels it is drawn in.
+    const QColor readable = ReadableOn(p.color(QPalette::Disabled, role), under, kMinTextContrast, kRegularStrokeCover);
+    p.setColor(QPalette::Disabled, role, QColor::fromRgb(readable.rgb()));
+  }
+  return p;
 }
 
 bool IsDarkPalette(const QPalette& palette) { return palette.color(QPalette::Window).lightnessF() < 0.5; }

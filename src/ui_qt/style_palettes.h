@@ -14,6 +14,12 @@ std::optional<QPalette> CarriedStylePalette(const QString& name);
 // for "Charcoal HiRes".
 QString StyleSheetPath(const QString& name);
 
+// The palette with its greyed (disabled) text colours moved just far enough
+// for their strokes to read at text's least contrast on what they stand on:
+// the window, the fields' faces and the greyed fields' and buttons' faces.
+// Nothing else changes, so an enabled control looks the same.
+QPalette WithReadableGreyedText(QPalette palette);
+
 // A window background darker than mid-grey: model colours are lightened.
 bool IsDarkPalette(const QPalette& palette);
 

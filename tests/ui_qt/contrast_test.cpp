@@ -3,7 +3,8 @@
 // small window, in every theme, measured on the window as drawn (the
 // palettes and style sheets as applied). So do the marks of radio buttons
 // and check boxes, the tick marks of track bars, the swatches of colour
-// legends, and the chosen tab of a tab strip.
+// legends, and the chosen tab of a tab strip. A greyed (disabled) text reads
+// as text does and still shows greyed.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -153,20 +156,31 @@ QRgb Commonest(const QImage& shot, const QRect& area) {
   return commonest;
 }
 
-// The contrast of the pixel of the area that stands out most from a colour
-// (anti-aliasing only blends towards the background, so that pixel is the
-// drawn colour itself).
-double MostContrast(const QImage& shot, const QRect& area, QRgb against) {
+// The pixel of the area that stands out most from a colour (anti-aliasing
+// only blends towards the background, so that pixel is the drawn colour
+// itself); the colour itself where nothing stands out.
+QColor StrongestPixel(const QImage& shot, const QRect& area, QRgb against) {
   const QRect r = area.intersected(shot.rect());
+  const QColor back = QColor::fromRgb(against);
+  QColor strongest = back;
   double best = 1;
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x)
-      best = std::max(best, ContrastRatio(QColor::fromRgb(shot.pixel(x, y)), QColor::fromRgb(against)));
-  return best;
+      if (const QColor c = QColor::fromRgb(shot.pixel(x, y)); ContrastRatio(c, back) > best)
+        best = ContrastRatio(c, back), strongest = c;
+  return strongest;
+}
+
+// The contrast of that pixel.
+double MostContrast(const QImage& shot, const QRect& area, QRgb against) {
+  return ContrastRatio(StrongestPixel(shot, area, against), QColor::fromRgb(against));
 }
 
 // Text on the commonest colour of its area.
 double TextContrast(const QImage& shot, const QRect& area) { return MostContrast(shot, area, Commonest(shot, area)); }
+
+// The colour a text is drawn in.
+QColor Ink(const QImage& shot, const QRect& area) { return StrongestPixel(shot, area, Commonest(shot, area)); }
 
 // Where a radio button or check box draws its mark, or its caption, in the
 // window's coordinates.
@@ -202,9 +216,15 @@ QRect TextArea(const QWidget& w, const QWidget& window) {
     return QRect(at, w.size());
   }
   if (auto* e = qobject_cast<const QLineEdit*>(&w)) {
-    if (!e->isReadOnly() || e->text().trimmed().isEmpty()) return {};
+    // A field the user types in shows the style's own text, unless greyed.
+    if ((!e->isReadOnly() && e->isEnabled()) || e->text().trimmed().isEmpty()) return {};
     // Inside the frame, which may stand out more than the text.
     return QRect(at, w.size()).adjusted(3, 3, -3, -3);
+  }
+  if (auto* m = qobject_cast<const QPlainTextEdit*>(&w)) {
+    // The same for a memo; its text inside the frame and scroll bars.
+    if (m->isEnabled() || m->toPlainText().trimmed().isEmpty()) return {};
+    return QRect(m->viewport()->mapTo(&window, QPoint(0, 0)), m->viewport()->size()).adjusted(2, 2, -2, -2);
   }
   if (auto* b = qobject_cast<const QAbstractButton*>(&w); b && (qobject_cast<const QRadioButton*>(b) || qobject_cast<const QCheckBox*>(b))) {
     if (b->text().trimmed().isEmpty()) return {};
@@ -298,7 +318,31 @@ void CheckSwatch(const QImage& shot, const QWidget& window, const Control& c, co
   if (const double ratio = MostContrast(shot, r, around); ratio < kMinShapeContrast) out.add(who + " swatch", where, ratio);
 }
 
-// Every text and mark of a window as it is drawn now.
+// A text a control's widget shows: the widget's own or one of its radio
+// items', what it says and where it is drawn in the window.
+struct ShownText {
+  const QWidget* widget;
+  std::string text;
+  QRect area;
+};
+
+std::vector<ShownText> TextsOf(const Control& c, const QWidget& w, const QWidget& window) {
+  std::vector<const QWidget*> texts{&w};
+  for (const QAbstractButton* b : MarkedButtons(w))
+    if (b != &w && b->isVisibleTo(&window)) texts.push_back(b);
+  std::vector<ShownText> out;
+  for (const QWidget* t : texts) {
+    const QRect area = TextArea(*t, window);
+    if (area.isEmpty()) continue;
+    const auto* b = qobject_cast<const QAbstractButton*>(t);
+    const auto* combo = qobject_cast<const QComboBox*>(t);
+    std::string text = b ? b->text().toStdString() : combo ? ComboText(*combo).toStdString() : c.caption();
+    out.push_back({t, text.substr(0, text.find('\n')), area});  // a memo by its first line
+  }
+  return out;
+}
+
+// Every text and mark of a window as it is drawn now, greyed ones too.
 void CheckWindow(FormView& view, const std::string& theme, const std::string& where, Offenders& out) {
   // Built as the window's first frame builds it.
   const QImage shot = view.grabClientArea().toImage();
@@ -309,20 +353,9 @@ void CheckWindow(FormView& view, const std::string& theme, const std::string& wh
     CheckMarks(shot, window, *w, theme + ": " + c->name(), where, out);
     CheckTicks(shot, window, *w, theme + ": " + c->name(), where, out);
     CheckSwatch(shot, window, *c, *w, theme + ": " + c->name(), where, out);
-    if (!w->isEnabled()) continue;
-    std::vector<const QWidget*> texts{w};
-    for (const QAbstractButton* b : MarkedButtons(*w))
-      if (b != w && b->isVisibleTo(&window)) texts.push_back(b);
-    for (const QWidget* t : texts) {
-      const QRect area = TextArea(*t, window);
-      if (area.isEmpty()) continue;
-      if (const double ratio = TextContrast(shot, area); ratio < kMinTextContrast) {
-        const auto* b = qobject_cast<const QAbstractButton*>(t);
-        const auto* combo = qobject_cast<const QComboBox*>(t);
-        const std::string text = b ? b->text().toStdString() : combo ? ComboText(*combo).toStdString() : c->caption();
-        out.add(theme + ": " + c->name() + " \"" + text + "\"", where, ratio);
-      }
-    }
+    for (const ShownText& t : TextsOf(*c, *w, window))
+      if (const double ratio = TextContrast(shot, t.area); ratio < kMinTextContrast)
+        out.add(theme + ": " + (t.widget->isEnabled() ? "" : "greyed ") + c->name() + " \"" + t.text + "\"", where, ratio);
   }
 }
 
@@ -369,6 +402,122 @@ TEST_P(ContrastInTheme, TextsAndMarksOfEverySmallWindow) {
     ASSERT_TRUE(test::WaitUntilOnScreen(*v));  // built and laid out as the user sees it
     CheckWindow(*v, theme, v->form().name(), offenders);
     v->hide();
+  }
+  offenders.report();
+}
+
+// A greyed text shows as greyed: its colour stands apart from the enabled
+// text's by a step a user sees side by side, or it has lost the colour the
+// enabled text has (a greyed red warning may keep the red's lightness).
+constexpr double kMinGreyedStep = 1.4;
+constexpr float kMinGreyedFade = 0.3f;
+
+bool LooksGreyed(const QColor& enabled, const QColor& greyed) {
+  return ContrastRatio(enabled, greyed) >= kMinGreyedStep || enabled.hslSaturationF() - greyed.hslSaturationF() >= kMinGreyedFade;
+}
+
+// A text as drawn enabled and greyed: greyed, it still reads on what it
+// stands on, and it shows greyed where it was enabled before.
+void CheckGreyedText(const QImage& enabledShot, const QImage& greyedShot, const QRect& area, bool wasEnabled,
+                     const std::string& who, const std::string& where, Offenders& out) {
+  if (const double ratio = TextContrast(greyedShot, area); ratio < kMinTextContrast)
+    out.add(who + " greyed on " + QColor::fromRgb(Commonest(greyedShot, area)).name().toStdString(), where, ratio);
+  if (!wasEnabled) return;
+  const QColor before = Ink(enabledShot, area), after = Ink(greyedShot, area);
+  if (!LooksGreyed(before, after))
+    out.add(who + " greyed in " + after.name().toStdString() + " like its enabled " + before.name().toStdString(), where,
+            ContrastRatio(before, after));
+}
+
+// A window greyed as a whole, as it is while a window opened from it is up:
+// every text of its controls, with the tab captions, the status bar and the
+// menu bar.
+void CheckGreyedWindow(FormView& view, const std::string& theme, const std::string& where, Offenders& out) {
+  const QWidget& window = *view.clientArea();
+  QMenuBar* bar = view.menuBar();
+  const QImage enabledShot = view.grabClientArea().toImage();
+  const QImage enabledBar = bar ? bar->grab().toImage() : QImage();
+  std::set<const QObject*> enabled;
+  for (const QWidget* w : window.findChildren<const QWidget*>())
+    if (w->isEnabled()) enabled.insert(w);
+  if (bar)
+    for (const QAction* a : bar->actions())
+      if (a->isEnabled()) enabled.insert(a);
+  view.form().setEnabled(false);
+  QCoreApplication::processEvents();
+  const QImage greyedShot = view.grabClientArea().toImage();
+  for (const Control* c : view.form().allControls()) {
+    const QWidget* w = view.widgetFor(*c);
+    if (!w || !w->isVisibleTo(&window)) continue;
+    const std::string who = theme + ": " + c->name();
+    for (const ShownText& t : TextsOf(*c, *w, window))
+      CheckGreyedText(enabledShot, greyedShot, t.area, enabled.count(t.widget) > 0, who + " \"" + t.text + "\"", where, out);
+    const QPoint at = w->mapTo(&window, QPoint(0, 0));
+    // Clear of the raised chosen tab's edge and of the panels' bevels.
+    if (auto* strip = qobject_cast<const MultiRowTabStrip*>(w))
+      for (int i = 0; i < strip->count(); ++i)
+        CheckGreyedText(enabledShot, greyedShot, strip->tabRect(i).adjusted(3, 3, -3, -3).translated(at), enabled.count(w) > 0,
+                        who + " tab \"" + strip->tabs()[i].toStdString() + "\"", where, out);
+    if (auto* status = dynamic_cast<const StatusBarWidget*>(w))
+      for (int i = 0; i < static_cast<int>(status->panels().size()); ++i)
+        if (!status->shownText(i).trimmed().isEmpty())
+          CheckGreyedText(enabledShot, greyedShot, status->panelRect(i).adjusted(2, 4, -4, -2).translated(at), enabled.count(w) > 0,
+                          who + " panel " + std::to_string(i), where, out);
+  }
+  if (bar) {
+    const QImage greyedBar = bar->grab().toImage();
+    for (const QAction* a : bar->actions())
+      if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty())
+        CheckGreyedText(enabledBar, greyedBar, bar->actionGeometry(const_cast<QAction*>(a)), enabled.count(a) > 0,
+                        theme + ": menu \"" + a->text().toStdString() + "\"", where, out);
+  }
+  view.form().setEnabled(true);
+}
+
+TEST_P(ContrastInTheme, EveryWindowGreyedStillReadsAndShowsGreyed) {
+  test::ProgramWithViews p;
+  p.program().showMainWindow();
+  auto& tabs = p.form().get<TabControl>("TabControl1");
+  Offenders offenders;
+  for (const CalculatorInfo& calc : Calculators()) {
+    tabs.userSelect(calc.index);
+    QCoreApplication::processEvents();
+    CheckGreyedWindow(p.view(), theme, std::string(calc.tabCaption), offenders);
+  }
+  for (const auto& v : p.frontEnd().views()) {
+    if (&v->form() == &p.form()) continue;
+    v->show();
+    ASSERT_TRUE(test::WaitUntilOnScreen(*v));
+    CheckGreyedWindow(*v, theme, v->form().name(), offenders);
+    v->hide();
+  }
+  offenders.report();
+}
+
+// Each item of each menu greyed reads on the menu and shows greyed.
+TEST_P(ContrastInTheme, GreyedMenuItemsReadAndShowGreyed) {
+  test::ProgramWithViews p;
+  p.program().showMainWindow();
+  QMenuBar& bar = *p.view().menuBar();
+  Offenders offenders;
+  for (QAction* top : bar.actions()) {
+    QMenu* menu = top->menu();
+    if (!menu || !top->isVisible()) continue;
+    menu->popup(bar.mapToGlobal(bar.actionGeometry(top).bottomLeft()));
+    ASSERT_TRUE(test::WaitUntilOnScreen(*menu));
+    const QImage enabledShot = menu->grab().toImage();
+    std::vector<QAction*> items;
+    for (QAction* a : menu->actions())
+      if (a->isVisible() && !a->isSeparator() && a->isEnabled()) items.push_back(a);
+    for (QAction* a : items) a->setEnabled(false);
+    QCoreApplication::processEvents();
+    const QImage greyedShot = menu->grab().toImage();
+    for (QAction* a : items) {
+      CheckGreyedText(enabledShot, greyedShot, menu->actionGeometry(a), true, theme + ": menu item \"" + a->text().toStdString() + "\"",
+                      top->text().toStdString(), offenders);
+      a->setEnabled(true);
+    }
+    menu->hide();
   }
   offenders.report();
 }
