@@ -23,6 +23,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::create() {
+  constexpr std::string_view kDescription = "forms/TForm1.json";
   create(kDescription, resource(kDescription));
 }
 

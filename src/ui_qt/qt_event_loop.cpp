@@ -1,12 +1,13 @@
 #include "ui_qt/qt_event_loop.h"
 
 #include <QCoreApplication>
-#include <QThread>
+#include <chrono>
+#include <thread>
 
 namespace cq::ui {
 
 void QtEventLoop::sleep(int ms) {
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void QtEventLoop::processMessages() { QCoreApplication::processEvents(); }
