@@ -23,7 +23,6 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::create() {
-  constexpr std::string_view kDescription = "forms/TForm1.json";
   create(kDescription, resource(kDescription));
 }
 

@@ -63,6 +63,8 @@ class MainWindow {
   // Tells every page of a new IPC current method, the active page first.
   void ipcMethodChanged(int mode);
 
+  // The main window's description among the embedded files.
+  static constexpr std::string_view kDescription = "forms/TForm1.json";
   // Registers every handler, builds the window from its description and
   // attaches the parts. The window is the application's main window.
   void create();

@@ -12,6 +12,32 @@
 
 namespace cq {
 
+class FormReader;
+
+// A window with its controls and values, its handlers not bound yet. It is
+// built without the application (at start on a helper thread, while the
+// front end starts) and finished where the application lives.
+class BuiltForm {
+ public:
+  BuiltForm(BuiltForm&&) noexcept;
+  BuiltForm& operator=(BuiltForm&&) noexcept;
+  ~BuiltForm();
+
+  // Binds the handlers (a missing one throws DescriptionError) and hands the
+  // window to the application.
+  std::unique_ptr<Form> finish(Application& app, const HandlerRegistry& handlers) &&;
+
+ private:
+  friend BuiltForm BuildFormText(std::string_view where, std::string_view text);
+  BuiltForm(std::unique_ptr<Form> form, std::unique_ptr<FormReader> reader);
+
+  std::unique_ptr<Form> form_;
+  std::unique_ptr<FormReader> reader_;  // what is left to bind
+};
+
+// Reads the description; touches nothing but the window it builds.
+BuiltForm BuildFormText(std::string_view where, std::string_view text);
+
 // The same from description text; includes still name embedded files.
 std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std::string_view text,
                                    const HandlerRegistry& handlers);

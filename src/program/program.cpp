@@ -52,6 +52,12 @@ constexpr const char* kSmallWindows[] = {"forms/TForm2.json", "forms/TForm4.json
                                          "forms/TForm6.json", "forms/TForm8.json", "forms/TForm9.json"};
 }  // namespace
 
+std::vector<std::string_view> WindowDescriptions() {
+  std::vector<std::string_view> all{MainWindow::kDescription};
+  all.insert(all.end(), std::begin(kSmallWindows), std::end(kSmallWindows));
+  return all;
+}
+
 Program::Program(Services services) : app_(services) {}
 
 Program::~Program() { SetMathErrorReporter(nullptr); }

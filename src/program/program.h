@@ -3,6 +3,7 @@
 // order, and hands the message loop to the front end.
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/small_window.h"
@@ -15,6 +16,9 @@ class MainWindow;
 
 // The application's title, which also captions its message boxes.
 inline constexpr const char* kApplicationTitle = "Quillonex PCB Design Cirquet";
+
+// The descriptions of the seven windows, in creation order.
+std::vector<std::string_view> WindowDescriptions();
 
 class Program {
  public:

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLatin1String>
 #include <QtGlobal>
+#include <mutex>
 
 #include "ui_qt/embedded_font_files.h"
 
@@ -18,16 +19,23 @@ constexpr int kDefaultPixelSize = 12;
 
 }  // namespace
 
+void RegisterEmbeddedFaces() {
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    for (const auto& [name, data] : embeddedFontFiles()) {
+      // Qt reads the faces where the program holds them, without a copy.
+      const QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
+      if (QFontDatabase::addApplicationFontFromData(bytes) < 0)
+        qWarning("Cirquet: the font face %.*s could not be registered", static_cast<int>(name.size()), name.data());
+    }
+  });
+}
+
 void UseEmbeddedFonts() {
   static bool used = false;
   if (used) return;
   used = true;
-  for (const auto& [name, data] : embeddedFontFiles()) {
-    // Qt reads the faces where the program holds them, without a copy.
-    const QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
-    if (QFontDatabase::addApplicationFontFromData(bytes) < 0)
-      qWarning("Cirquet: the font face %.*s could not be registered", static_cast<int>(name.size()), name.data());
-  }
+  RegisterEmbeddedFaces();
   QFont font = EmbeddedFont(QString());
   font.setPixelSize(kDefaultPixelSize);
   QApplication::setFont(font);

@@ -8,10 +8,15 @@
 
 namespace cq::ui {
 
-// Registers the carried faces with Qt and makes the application's default
-// font the carried sans face, the first time; later calls return at once.
-// Before any text is measured: the front end calls it before it builds the
-// windows, a message box before it opens. On the application's thread.
+// Registers the carried faces with Qt, the first time; on any thread, so
+// that it runs while the windows are created. A call meanwhile waits for it.
+void RegisterEmbeddedFaces();
+
+// Registers the carried faces (RegisterEmbeddedFaces) and makes the
+// application's default font the carried sans face, the first time; later
+// calls return at once. Before any text is measured: the front end calls it
+// before it builds the windows, a message box before it opens. On the
+// application's thread.
 void UseEmbeddedFonts();
 
 // The carried family that shows a family named by a window description or

@@ -26,6 +26,7 @@ class QMenuBar;
 namespace cq::ui {
 
 class FormMenus;
+class PicturesAhead;
 
 class FormView : public QWidget, public ControlObserver, private AdapterSite, private WidgetMaker {
   Q_OBJECT
@@ -106,6 +107,9 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   void syncCursor(Control& control, const ViewEntry& entry);
   void syncForm(Prop prop);
   void showWindow();
+  // The pictures of the first frame drawn on a helper thread while the
+  // widgets are built (pictures_ahead.h).
+  void drawPicturesAhead();
   void fixSizeUnlessSizeable();
   void showStatusHint(const QString& hint);
   const ViewEntry* entryOf(const Control& control) const { return tree_->entryOf(control); }
@@ -115,6 +119,7 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   QMenuBar* menuBar_ = nullptr;
   std::unique_ptr<FormMenus> menus_;
   std::unique_ptr<WidgetTree> tree_;
+  std::unique_ptr<PicturesAhead> picturesAhead_;
   FormInput input_;
   bool shownOnce_ = false;
   bool destroying_ = false;

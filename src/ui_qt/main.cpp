@@ -2,10 +2,15 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/description_preparse.h"
+#include "platform/form_prebuild.h"
 #include "program/program.h"
 #include "ui_qt/exit_when_started.h"
 #include "ui_qt/font_configuration.h"
+#include "ui_qt/font_list_reader.h"
 #include "ui_qt/front_end.h"
 #include "ui_qt/qt_services.h"
 #include "ui_qt/program_icon.h"
@@ -34,7 +39,16 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   cq::ui::UseOwnFontConfiguration();
+  // Runs while QApplication connects to the display and loads its plugins,
+  // and then beside the loader.
+  const std::vector<std::string_view> windows = cq::WindowDescriptions();
+  const cq::DescriptionPreparse descriptions(windows);
+  // ...and the windows are built from them, their handlers bound later.
+  const cq::FormPrebuild forms(windows);
   QApplication qapp(argc, argv);
+  // The font list is read and the carried faces registered meanwhile; the
+  // first window or box built waits for them if they are not done.
+  const cq::ui::FontListReader fontList;
   QApplication::setOrganizationName(QStringLiteral("Quillonex PCB Design, Inc."));
   QApplication::setApplicationName(QStringLiteral("Cirquet"));
   QApplication::setWindowIcon(cq::ui::ProgramIcon());

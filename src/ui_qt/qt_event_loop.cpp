@@ -1,13 +1,12 @@
 #include "ui_qt/qt_event_loop.h"
 
 #include <QCoreApplication>
-#include <chrono>
-#include <thread>
+#include <QThread>
 
 namespace cq::ui {
 
 void QtEventLoop::sleep(int ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void QtEventLoop::processMessages() { QCoreApplication::processEvents(); }

@@ -10,14 +10,21 @@
 #include <qdrawutil.h>
 
 #include "ui_qt/picture_fonts.h"
+#include "ui_qt/pictures_ahead.h"
 
 namespace cq::ui {
 
 QPixmap RenderSvg(const QByteArray& svg, QSize logicalSize, qreal devicePixelRatio) {
+  QImage image = RenderSvgImage(svg, logicalSize, devicePixelRatio);
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+}
+
+QImage RenderSvgImage(const QByteArray& svg, QSize logicalSize, qreal devicePixelRatio) {
   if (svg.isEmpty() || logicalSize.isEmpty()) return {};
   QSvgRenderer renderer(PictureWithEmbeddedFonts(svg));
   if (!renderer.isValid()) return {};
-  QPixmap pm(logicalSize * devicePixelRatio);
+  // The format a transparent pixmap of the raster engine has.
+  QImage pm(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
   pm.setDevicePixelRatio(devicePixelRatio);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -28,6 +35,7 @@ QPixmap RenderSvg(const QByteArray& svg, QSize logicalSize, qreal devicePixelRat
   drawn.scale(QSizeF(logicalSize), Qt::KeepAspectRatio);
   const QPointF corner((logicalSize.width() - drawn.width()) / 2, (logicalSize.height() - drawn.height()) / 2);
   renderer.render(&p, QRectF(corner, drawn));
+  p.end();
   return pm;
 }
 
@@ -71,8 +79,10 @@ void SvgImageWidget::setSvg(const QByteArray& svg) {
 void SvgImageWidget::paintEvent(QPaintEvent*) {
   if (svg_.isEmpty()) return;
   const qreal dpr = devicePixelRatioF();
-  if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size() || cache_.devicePixelRatio() != dpr)
-    cache_ = RenderSvg(svg_, size(), dpr);
+  if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size() || cache_.devicePixelRatio() != dpr) {
+    std::optional<QPixmap> ahead = PicturesAhead::take(svg_, size(), dpr);
+    cache_ = ahead ? std::move(*ahead) : RenderSvg(svg_, size(), dpr);
+  }
   QPainter p(this);
   p.drawPixmap(0, 0, cache_);
 }

@@ -4,6 +4,7 @@
 // up-down arrows and the radio group with the framework's item layout.
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -19,6 +20,8 @@ namespace cq::ui {
 // high-resolution screens, whole and with its own proportions. An empty or
 // broken picture gives a null pixmap.
 QPixmap RenderSvg(const QByteArray& svg, QSize logicalSize, qreal devicePixelRatio);
+// The same as an image; on any thread.
+QImage RenderSvgImage(const QByteArray& svg, QSize logicalSize, qreal devicePixelRatio);
 
 class PanelWidget : public QFrame {
  public:
