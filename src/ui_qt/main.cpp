@@ -10,7 +10,6 @@
 #include "program/program.h"
 #include "ui_qt/exit_when_started.h"
 #include "ui_qt/font_configuration.h"
-#include "ui_qt/font_list_reader.h"
 #include "ui_qt/front_end.h"
 #include "ui_qt/qt_services.h"
 #include "ui_qt/program_icon.h"
@@ -46,9 +45,6 @@ int main(int argc, char* argv[]) {
   // ...and the windows are built from them, their handlers bound later.
   const cq::FormPrebuild forms(windows);
   QApplication qapp(argc, argv);
-  // The font list is read and the carried faces registered meanwhile; the
-  // first window or box built waits for them if they are not done.
-  const cq::ui::FontListReader fontList;
   QApplication::setOrganizationName(QStringLiteral("Quillonex PCB Design, Inc."));
   QApplication::setApplicationName(QStringLiteral("Cirquet"));
   QApplication::setWindowIcon(cq::ui::ProgramIcon());

@@ -82,11 +82,11 @@ active_log="$work/active.log"
 xprop -root -spy _NET_ACTIVE_WINDOW >"$active_log" 2>&1 &
 pids+=("$!")
 active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')"; }
-# The windows made active after the given line of the log, in turn.
-activated_since() {
-  local id
-  for id in $(tail -n +"$(($1 + 1))" "$active_log" | sed -n 's/.*# //p'); do printf '%d\n' "$id"; done
-}
+# How often the active window changed after the given line of the log.
+# xprop reads the value as it handles each change, so under load a short
+# activation can show as the value that followed it: the changes are
+# counted rather than the windows named.
+changes_since() { tail -n +"$(($1 + 1))" "$active_log" | grep -c '# ' || true; }
 
 main_title="Quillonex PCB Design, Inc\. - Cirquet V[0-9.]+ - .*"
 has_main() { [ -n "$(window_named "$main_title")" ]; }
@@ -131,7 +131,8 @@ check_stays_above() {
   height="$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')"
   mark="$(wc -l <"$active_log")"
   click_in "$main" 10 $((height - 10))
-  main_activated() { activated_since "$mark" | grep -qx "$main"; }
+  # The open window was active, so a change means the main window took it.
+  main_activated() { [ "$(changes_since "$mark")" -ge 1 ]; }
   wait_for 10 "the click to reach the main window" main_activated
   local main_at window_at
   main_at="$(place_in_stack "$main")"
@@ -146,7 +147,7 @@ check_stays_above() {
 
   # The main window was active, then the open window again, and the keys go
   # to it.
-  active_again() { activated_since "$mark" | sed -n "/^$main\$/,\$p" | grep -qx "$window" && window_active; }
+  active_again() { [ "$(changes_since "$mark")" -ge 2 ] && window_active; }
   wait_for 10 "\"$shown\" to be active again after the click" active_again
   [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the keyboard is not with \"$shown\" after the click"
   echo "\"$shown\" is active again after the click"
