@@ -5,6 +5,8 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
           nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           locales fonts-dejavu-core fonts-dejavu-extra
+          # The fonts the tests offer for characters DejaVu lacks.
+          fonts-droid-fallback fonts-lohit-deva
           # The checks of an install and of the licence document, and the
           # Debian package's dependencies (CPack reads the binary with file).
           desktop-file-utils appstream poppler-utils file

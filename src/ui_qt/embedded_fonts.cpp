@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QLatin1String>
+#include <QRawFont>
 #include <QtGlobal>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "ui_qt/embedded_font_files.h"
 
@@ -17,15 +20,18 @@ namespace {
 // that the desktop's resolution setting does not change it.
 constexpr int kDefaultPixelSize = 12;
 
+// A carried face's file where the program holds it, without a copy.
+QByteArray FaceBytes(std::string_view data) {
+  return QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
+}
+
 }  // namespace
 
 void RegisterEmbeddedFaces() {
   static std::once_flag registered;
   std::call_once(registered, [] {
     for (const auto& [name, data] : embeddedFontFiles()) {
-      // Qt reads the faces where the program holds them, without a copy.
-      const QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
-      if (QFontDatabase::addApplicationFontFromData(bytes) < 0)
+      if (QFontDatabase::addApplicationFontFromData(FaceBytes(data)) < 0)
         qWarning("Cirquet: the font face %.*s could not be registered", static_cast<int>(name.size()), name.data());
     }
   });
@@ -39,6 +45,20 @@ void UseEmbeddedFonts() {
   QFont font = EmbeddedFont(QString());
   font.setPixelSize(kDefaultPixelSize);
   QApplication::setFont(font);
+}
+
+bool EmbeddedFacesDraw(char32_t character) {
+  // The faces opened apart from Qt's font database, only their character
+  // maps asked. Kept to the end: a face must not be let go after the
+  // application object, which its font engine belongs to.
+  static const auto* const faces = [] {
+    auto* opened = new std::vector<QRawFont>;
+    for (const auto& file : embeddedFontFiles()) opened->emplace_back(FaceBytes(file.second), kDefaultPixelSize);
+    return opened;
+  }();
+  for (const QRawFont& face : *faces)
+    if (face.supportsCharacter(character)) return true;
+  return false;
 }
 
 QString EmbeddedFamily(const QString& described) {

@@ -19,6 +19,10 @@ void RegisterEmbeddedFaces();
 // application's thread.
 void UseEmbeddedFonts();
 
+// True when one of the carried faces has a glyph for the character. On the
+// application's thread.
+bool EmbeddedFacesDraw(char32_t character);
+
 // The carried family that shows a family named by a window description or
 // a picture: "monospace" shows in DejaVu Sans Mono, "serif" in DejaVu
 // Serif, "sans-serif" and every name it does not know ("Verdana", none) in

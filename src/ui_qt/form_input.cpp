@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ui_qt/keys.h"
+#include "ui_qt/system_glyphs.h"
 #include "ui_qt/view_values.h"
 #include "ui_qt/widgets.h"
 
@@ -40,6 +41,8 @@ void FormInput::showNotice(const QString& notice) {
     });
   }
   hintBehindNotice_ = false;
+  // A notice may name a file in a folder of any script.
+  ProvideGlyphs(notice);
   if (notice.isEmpty())
     noticeTime_->stop();
   else

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "ui_qt/embedded_fonts.h"
+#include "ui_qt/system_glyphs.h"
 #include "ui_qt/window_owner.h"
 
 namespace cq::ui {
@@ -52,7 +53,10 @@ int RunMessageBox(QMessageBox::Icon icon, const std::string& title, const std::s
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
   UseEmbeddedFonts();  // a box may open before the windows are built
   // Boxes belong to the active window, so they open over it.
-  QMessageBox box(icon, QString::fromStdString(title), MessageText(text), buttons, DialogParent());
+  const QString shownTitle = QString::fromStdString(title);
+  const QString shownText = MessageText(text);
+  ProvideGlyphs(shownTitle + shownText);
+  QMessageBox box(icon, shownTitle, shownText, buttons, DialogParent());
   KeepAboveTheProgram(box);
   // Messages are plain text, whatever markup they seem to hold.
   box.setTextFormat(Qt::PlainText);

@@ -1,8 +1,15 @@
 #include "ui_qt/view_values.h"
 
 #include "ui_qt/described_font.h"
+#include "ui_qt/system_glyphs.h"
 
 namespace cq::ui {
+
+QString ToQString(const std::string& s) {
+  QString text = QString::fromStdString(s);
+  ProvideGlyphs(text);
+  return text;
+}
 
 QStringList ToQStringList(const std::vector<std::string>& items) {
   QStringList out;

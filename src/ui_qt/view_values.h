@@ -12,7 +12,9 @@
 
 namespace cq::ui {
 
-inline QString ToQString(const std::string& s) { return QString::fromStdString(s); }
+// A text of the model as a widget shows it: whatever its characters, the
+// fonts that draw them are known by then (system_glyphs.h).
+QString ToQString(const std::string& s);
 QStringList ToQStringList(const std::vector<std::string>& items);
 
 Qt::Alignment HorizontalAlignment(Alignment a);
