@@ -1,9 +1,9 @@
 // Characters the carried faces lack are drawn from the machine's fonts.
 // The machine here offers a CJK face and a Devanagari one, from a folder of
 // the build: "中" must show as a glyph, not as the box a private-use
-// character shows, which no font has. The tests' own font configuration keeps holding no fonts;
-// only the system's configuration, read when a text needs it, offers the
-// face.
+// character shows, which no font has. The tests' own font configuration
+// keeps holding no fonts; only the system's configuration, read when a text
+// needs it, offers the faces.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -39,7 +39,7 @@ const QString kDanda = QStringLiteral("\u0964");
 const QString kNoFontHas = QStringLiteral("\uE000");
 
 // The system's font configuration, as fontconfig reads it, is one of a
-// temporary folder: the fallback face, and a cache folder fontconfig
+// temporary folder: the fallback faces, and a cache folder fontconfig
 // writes the first time the configuration is read.
 class SystemGlyphsTest : public ::testing::Test {
  protected:
