@@ -78,6 +78,8 @@ QString AddSystemFonts(FcCharSet* wanted) {
   // needs it; its font list comes from fontconfig's cache files.
   static FcConfig* const system = FcInitLoadConfigAndFonts();
   if (!system) return {};
+  // The carried families are known before a system font can join one.
+  RegisterEmbeddedFaces();
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));

@@ -1,11 +1,14 @@
 // Characters the carried faces lack are drawn from the machine's fonts.
-// The machine here offers a CJK face and a Devanagari one, from a folder of
-// the build: "中" must show as a glyph, not as the box a private-use
-// character shows, which no font has. The tests' own font configuration
-// keeps holding no fonts; only the system's configuration, read when a text
-// needs it, offers the faces.
+// The machine here offers a CJK face, a Devanagari one and a DejaVu face
+// the program does not carry, from a folder of the build: "中" must show as
+// a glyph, not as the box a private-use character shows, which no font has.
+// The tests' own font configuration keeps holding no fonts; only the
+// system's configuration, read when a text needs it, offers the faces.
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include "one_field_view.h"
 #include "program_fixture.h"
 #include "qt_test_support.h"
+#include "ui_qt/embedded_fonts.h"
 #include "ui_qt/form_view.h"
 #include "ui_qt/message_box.h"
 #include "ui_qt/system_glyphs.h"
@@ -78,6 +82,18 @@ TEST_F(SystemGlyphsTest, TextsTheCarriedFacesDrawReadNoSystemFonts) {
   EXPECT_FALSE(systemFontsRead());
   ProvideGlyphs(kHan);
   EXPECT_TRUE(systemFontsRead()) << "the check above would hold whether or not the fonts are read";
+}
+
+// A face of a carried family that the program does not carry stays out,
+// though it alone draws the character: with it, the family's texts would
+// show otherwise than the layout was measured with.
+TEST_F(SystemGlyphsTest, NoSystemFaceJoinsACarriedFamily) {
+  const QFont monospace = EmbeddedFont(QStringLiteral("monospace"));
+  const QString face = QFontInfo(monospace).styleName();
+  ProvideGlyphs(QString::fromUcs4(U"\U0001D670"));  // only DejaVu Sans Mono's upright face has it
+  ASSERT_TRUE(systemFontsRead());
+  EXPECT_EQ(QFontInfo(monospace).styleName(), face);
+  EXPECT_FALSE(QFontDatabase::styles(QStringLiteral("DejaVu Sans Mono")).contains(QStringLiteral("Book")));
 }
 
 // A text's pixels, and the same place's without the text: the ink is
