@@ -8,10 +8,10 @@
 #include <malloc.h>
 #endif
 
-#include "ui_qt/embedded_fonts.h"
-#include "ui_qt/form_view.h"
-#include "ui_qt/timer_driver.h"
-#include "ui_qt/window_owner.h"
+#include "ui_qt/fonts/embedded_fonts.h"
+#include "ui_qt/view/form_view.h"
+#include "ui_qt/view/timer_driver.h"
+#include "ui_qt/view/window_owner.h"
 
 namespace cq::ui {
 

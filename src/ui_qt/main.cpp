@@ -9,10 +9,10 @@
 #include "platform/form_prebuild.h"
 #include "program/program.h"
 #include "ui_qt/exit_when_started.h"
-#include "ui_qt/font_configuration.h"
+#include "ui_qt/fonts/font_configuration.h"
 #include "ui_qt/front_end.h"
-#include "ui_qt/qt_services.h"
 #include "ui_qt/program_icon.h"
+#include "ui_qt/qt_services.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "ui_qt/program_icon_sizes.h"
+#include "ui_qt/tools/program_icon_sizes.h"
 
 namespace cq::ui {
 

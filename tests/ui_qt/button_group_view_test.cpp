@@ -6,7 +6,7 @@
 #include "platform/button_group.h"
 #include "program_fixture.h"
 #include "qt_test_support.h"
-#include "ui_qt/button_group_widget.h"
+#include "ui_qt/widgets/button_group_widget.h"
 
 namespace cq::ui {
 namespace {

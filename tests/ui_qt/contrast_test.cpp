@@ -39,11 +39,11 @@
 #include "program_fixture.h"
 #include "qt_test_support.h"
 #include "small_form.h"
-#include "ui_qt/multi_row_tab_strip.h"
-#include "ui_qt/qt_styles.h"
-#include "ui_qt/theme.h"
-#include "ui_qt/view_values.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/services/qt_styles.h"
+#include "ui_qt/style/theme.h"
+#include "ui_qt/view/view_values.h"
+#include "ui_qt/widgets/multi_row_tab_strip.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/button_group.h"
 #include "small_form.h"
-#include "ui_qt/control_adapter.h"
+#include "ui_qt/view/control_adapter.h"
 
 namespace cq::ui {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "qt_test_support.h"
 #include "small_form.h"
-#include "ui_qt/form_view.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::ui {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "small_form.h"
-#include "ui_qt/control_style.h"
-#include "ui_qt/view_values.h"
+#include "ui_qt/view/control_style.h"
+#include "ui_qt/view/view_values.h"
 
 namespace cq::ui {
 namespace {

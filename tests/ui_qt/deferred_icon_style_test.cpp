@@ -1,4 +1,4 @@
-#include "ui_qt/deferred_icon_style.h"
+#include "ui_qt/style/deferred_icon_style.h"
 
 #include <QImage>
 #include <QMenuBar>

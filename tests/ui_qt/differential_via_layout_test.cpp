@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "program_fixture.h"
-#include "ui_qt/form_view.h"
-#include "ui_qt/qt_styles.h"
+#include "ui_qt/services/qt_styles.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::ui {
 namespace {

@@ -12,9 +12,9 @@
 #include <tuple>
 
 #include "program_fixture.h"
-#include "ui_qt/described_font.h"
-#include "ui_qt/embedded_fonts.h"
-#include "ui_qt/form_view.h"
+#include "ui_qt/fonts/described_font.h"
+#include "ui_qt/fonts/embedded_fonts.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::ui {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/units.h"
 #include "program_fixture.h"
 #include "qt_test_support.h"
-#include "ui_qt/widget_tree.h"
+#include "ui_qt/view/widget_tree.h"
 
 namespace cq::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program_fixture.h"
-#include "ui_qt/qt_process.h"
+#include "ui_qt/services/qt_process.h"
 
 namespace cq::ui {
 namespace {

@@ -10,8 +10,8 @@
 #include <map>
 #include <optional>
 
-#include "ui_qt/form_view.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/view/form_view.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 

@@ -12,8 +12,8 @@
 #include "app/calculator_table.h"
 #include "program_fixture.h"
 #include "qt_test_support.h"
-#include "ui_qt/form_view.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/view/form_view.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

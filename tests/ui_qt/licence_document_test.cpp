@@ -15,7 +15,7 @@
 
 #include "program_fixture.h"
 #include "qt_test_support.h"
-#include "ui_qt/shell_target.h"
+#include "ui_qt/services/shell_target.h"
 #include "windows/about_version.h"
 
 namespace cq::ui {

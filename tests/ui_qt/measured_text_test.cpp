@@ -6,9 +6,9 @@
 
 #include "qt_test_support.h"
 #include "small_form.h"
-#include "ui_qt/form_view.h"
-#include "ui_qt/multi_row_tab_strip.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/view/form_view.h"
+#include "ui_qt/widgets/multi_row_tab_strip.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

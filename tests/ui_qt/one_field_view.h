@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "small_form.h"
-#include "ui_qt/form_view.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::test {
 

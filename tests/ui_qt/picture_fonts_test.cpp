@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/resources.h"
-#include "ui_qt/picture_fonts.h"
+#include "ui_qt/fonts/picture_fonts.h"
 
 namespace cq::ui {
 namespace {

@@ -19,8 +19,8 @@
 
 #include "platform/resources.h"
 #include "svg_annotation.h"
-#include "ui_qt/theme.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/style/theme.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

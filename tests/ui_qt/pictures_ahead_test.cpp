@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/resources.h"
-#include "ui_qt/pictures_ahead.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/widgets/pictures_ahead.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

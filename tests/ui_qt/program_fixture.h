@@ -7,7 +7,7 @@
 #include "program/program.h"
 #include "support/fake_services.h"
 #include "ui_qt/front_end.h"
-#include "ui_qt/form_view.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::test {
 

@@ -9,7 +9,7 @@
 
 #include "platform/resources.h"
 #include "ui_qt/program_icon.h"
-#include "ui_qt/program_icon_sizes.h"
+#include "ui_qt/tools/program_icon_sizes.h"
 
 namespace cq::ui {
 namespace {

@@ -10,9 +10,9 @@
 #include "app/calculator_id.h"
 #include "program_fixture.h"
 #include "qt_test_support.h"
-#include "ui_qt/multi_row_tab_strip.h"
-#include "ui_qt/timer_driver.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/view/timer_driver.h"
+#include "ui_qt/widgets/multi_row_tab_strip.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

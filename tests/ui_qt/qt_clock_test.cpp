@@ -1,4 +1,4 @@
-#include "ui_qt/qt_clock.h"
+#include "ui_qt/services/qt_clock.h"
 
 #include <gtest/gtest.h>
 

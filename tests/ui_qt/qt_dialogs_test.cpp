@@ -1,4 +1,4 @@
-#include "ui_qt/qt_dialogs.h"
+#include "ui_qt/services/qt_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,9 +13,9 @@
 #include "every_theme.h"
 #include "qt_test_support.h"
 #include "small_form.h"
-#include "ui_qt/message_box.h"
-#include "ui_qt/qt_styles.h"
-#include "ui_qt/timer_driver.h"
+#include "ui_qt/services/message_box.h"
+#include "ui_qt/services/qt_styles.h"
+#include "ui_qt/view/timer_driver.h"
 
 namespace cq::ui {
 namespace {

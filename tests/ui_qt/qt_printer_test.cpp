@@ -1,4 +1,4 @@
-#include "ui_qt/qt_printer.h"
+#include "ui_qt/services/qt_printer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "program_fixture.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

@@ -27,7 +27,7 @@
 #include "program/program.h"
 #include "settings/default_settings.h"
 #include "support/fake_services.h"
-#include "ui_qt/qt_settings_store.h"
+#include "ui_qt/services/qt_settings_store.h"
 
 namespace cq::ui {
 namespace {

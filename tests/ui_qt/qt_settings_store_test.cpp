@@ -1,4 +1,4 @@
-#include "ui_qt/qt_settings_store.h"
+#include "ui_qt/services/qt_settings_store.h"
 
 #include <QFile>
 #include <QFileInfo>

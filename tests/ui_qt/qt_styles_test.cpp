@@ -1,4 +1,4 @@
-#include "ui_qt/qt_styles.h"
+#include "ui_qt/services/qt_styles.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,10 +10,10 @@
 
 #include "platform/resources.h"
 #include "small_form.h"
-#include "ui_qt/form_view.h"
-#include "ui_qt/style_palettes.h"
-#include "ui_qt/theme.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/style/style_palettes.h"
+#include "ui_qt/style/theme.h"
+#include "ui_qt/view/form_view.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "ui_qt/embedded_fonts.h"
+#include "ui_qt/fonts/embedded_fonts.h"
 
 namespace cq::test {
 

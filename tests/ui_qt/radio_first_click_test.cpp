@@ -9,7 +9,7 @@
 
 #include "platform/controls.h"
 #include "program_fixture.h"
-#include "ui_qt/widgets.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "small_form.h"
-#include "ui_qt/reading_order.h"
+#include "ui_qt/view/reading_order.h"
 
 namespace cq::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "program_fixture.h"
-#include "ui_qt/qt_styles.h"
+#include "ui_qt/services/qt_styles.h"
 
 namespace cq::ui {
 namespace {

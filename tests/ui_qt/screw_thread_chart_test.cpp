@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "program_fixture.h"
-#include "ui_qt/qt_styles.h"
+#include "ui_qt/services/qt_styles.h"
 
 namespace cq::ui {
 namespace {

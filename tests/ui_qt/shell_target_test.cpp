@@ -1,4 +1,4 @@
-#include "ui_qt/shell_target.h"
+#include "ui_qt/services/shell_target.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "qt_test_support.h"
-#include "ui_qt/start_frame_gate.h"
+#include "ui_qt/view/start_frame_gate.h"
 
 namespace cq::ui {
 namespace {

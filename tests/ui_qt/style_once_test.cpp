@@ -10,7 +10,7 @@
 
 #include "program_fixture.h"
 #include "qt_test_support.h"
-#include "ui_qt/form_view.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::ui {
 namespace {

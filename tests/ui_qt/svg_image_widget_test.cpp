@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-#include "ui_qt/widgets.h"
+#include "ui_qt/widgets/widgets.h"
 
 namespace cq::ui {
 namespace {

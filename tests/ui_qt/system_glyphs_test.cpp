@@ -26,10 +26,10 @@
 #include "one_field_view.h"
 #include "program_fixture.h"
 #include "qt_test_support.h"
-#include "ui_qt/embedded_fonts.h"
-#include "ui_qt/form_view.h"
-#include "ui_qt/message_box.h"
-#include "ui_qt/system_glyphs.h"
+#include "ui_qt/fonts/embedded_fonts.h"
+#include "ui_qt/fonts/system_glyphs.h"
+#include "ui_qt/services/message_box.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include "program_fixture.h"
 #include "qt_test_support.h"
 #include "small_form.h"
-#include "ui_qt/form_view.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/calculator_table.h"
 #include "every_theme.h"
 #include "program_fixture.h"
-#include "ui_qt/qt_styles.h"
+#include "ui_qt/services/qt_styles.h"
 
 namespace cq::ui {
 namespace {

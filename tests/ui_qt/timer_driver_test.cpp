@@ -1,4 +1,4 @@
-#include "ui_qt/timer_driver.h"
+#include "ui_qt/view/timer_driver.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

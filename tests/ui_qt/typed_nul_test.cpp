@@ -12,7 +12,7 @@
 #include "platform/numbers.h"
 #include "qt_test_support.h"
 #include "small_form.h"
-#include "ui_qt/form_view.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::ui {
 namespace {

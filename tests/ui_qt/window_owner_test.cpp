@@ -20,8 +20,8 @@
 
 #include "program_fixture.h"
 #include "qt_test_support.h"
-#include "ui_qt/qt_dialogs.h"
-#include "ui_qt/qt_printer.h"
+#include "ui_qt/services/qt_dialogs.h"
+#include "ui_qt/services/qt_printer.h"
 
 namespace cq::ui {
 namespace {

@@ -1,0 +1,147 @@
+#include "ui_qt/fonts/system_glyphs.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <algorithm>
+
+#ifdef CIRQUET_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+#include "ui_qt/fonts/embedded_fonts.h"
+
+namespace cq::ui {
+
+#ifdef CIRQUET_FONTCONFIG
+
+namespace {
+
+// The carried sans face draws all of Latin-1. Controls, format marks,
+// private-use and unassigned code points are not looked for: no font is
+// meant to draw them.
+bool Sought(char32_t c) { return c >= 0x100 && QChar::isPrint(c); }
+
+// The characters already decided: drawn by a carried face or a font added
+// since, or by no font of this machine. Never let go, as the system's
+// configuration below: fontconfig may be gone before static objects are.
+FcCharSet* Settled() {
+  static FcCharSet* const settled = FcCharSetCreate();
+  return settled;
+}
+
+// Qt keeps what it worked out before the fonts came, and would go on
+// drawing boxes with it: each family's list of fallback fonts, which its
+// font database drops only when a font is let go (so a second registration
+// of a font just added is let go), and the font engines every font in use
+// holds, which go with the font cache.
+void ForgetFontsMade(const QString& file) {
+  QFontDatabase::removeApplicationFont(QFontDatabase::addApplicationFont(file));
+  QFont::cleanup();
+}
+
+// Text typed, pasted or committed into a field or a memo is laid out as it
+// arrives, before it passes here on its way back from the model; laid out
+// again, it finds the fonts added.
+void LayOutEditableTextsAgain() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+      QEvent changed(QEvent::FontChange);
+      QApplication::sendEvent(w, &changed);
+    }
+}
+
+// A font Qt draws, of a family it does not know yet. Outline fonts and
+// coloured ones: the bitmap fonts of old X programs draw a few sizes only.
+// A new face of a known family, a carried one above all, would change what
+// that family's texts show.
+bool Addable(FcPattern* font) {
+  FcBool scalable = FcFalse;
+  FcBool color = FcFalse;
+  FcChar8* family = nullptr;
+  FcPatternGetBool(font, FC_SCALABLE, 0, &scalable);
+  FcPatternGetBool(font, FC_COLOR, 0, &color);
+  return (scalable || color) && FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch &&
+         !QFontDatabase::hasFamily(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+}
+
+// Adds the machine's fonts that draw characters of `wanted`, the closest
+// to a sans face first, until none is left or no font has the rest; the
+// file last added, or empty.
+QString AddSystemFonts(FcCharSet* wanted) {
+  // The system's own configuration, read once, at the first text that
+  // needs it; its font list comes from fontconfig's cache files.
+  static FcConfig* const system = FcInitLoadConfigAndFonts();
+  if (!system) return {};
+  // The carried families are known before a system font can join one.
+  RegisterEmbeddedFaces();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcConfigSubstitute(system, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  // Trimmed: a font that draws nothing the ones before it do not is left out.
+  FcFontSet* sorted = FcFontSort(system, pattern, FcTrue, nullptr, &result);
+  FcPatternDestroy(pattern);
+  if (!sorted) return {};
+  QString added;
+  FcCharSet* left = FcCharSetCopy(wanted);
+  for (int i = 0; i < sorted->nfont && FcCharSetCount(left) > 0; ++i) {
+    FcPattern* font = sorted->fonts[i];
+    FcCharSet* draws = nullptr;
+    FcChar8* file = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &draws) != FcResultMatch || FcCharSetIntersectCount(left, draws) == 0 ||
+        FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !Addable(font))
+      continue;
+    // A file of several faces gives Qt all of them at once.
+    const QString name = QFile::decodeName(reinterpret_cast<const char*>(file));
+    if (QFontDatabase::addApplicationFont(name) < 0) continue;
+    added = name;
+    FcCharSetMerge(Settled(), draws, nullptr);
+    FcCharSet* rest = FcCharSetSubtract(left, draws);
+    FcCharSetDestroy(left);
+    left = rest;
+  }
+  FcCharSetDestroy(left);
+  FcFontSetDestroy(sorted);
+  return added;
+}
+
+}  // namespace
+
+void ProvideGlyphs(const QString& text) {
+  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; })) return;
+  FcCharSet* wanted = nullptr;
+  for (const char32_t c : text.toUcs4()) {
+    if (!Sought(c) || FcCharSetHasChar(Settled(), c)) continue;
+    if (EmbeddedFacesDraw(c)) {
+      FcCharSetAddChar(Settled(), c);
+      continue;
+    }
+    if (!wanted) wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, c);
+  }
+  if (!wanted) return;
+  // Not looked for again, whether found or not.
+  const QString added = AddSystemFonts(wanted);
+  FcCharSetMerge(Settled(), wanted, nullptr);
+  FcCharSetDestroy(wanted);
+  if (added.isEmpty()) return;
+  ForgetFontsMade(added);
+  LayOutEditableTextsAgain();
+}
+
+#else
+
+// Elsewhere Qt draws from the system's fonts itself.
+void ProvideGlyphs(const QString&) {}
+
+#endif
+
+}  // namespace cq::ui
