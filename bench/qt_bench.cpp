@@ -10,10 +10,10 @@
 
 #include "program/program.h"
 #include "support/fake_services.h"
-#include "ui_qt/embedded_fonts.h"
-#include "ui_qt/form_view.h"
+#include "ui_qt/fonts/embedded_fonts.h"
 #include "ui_qt/front_end.h"
-#include "ui_qt/qt_styles.h"
+#include "ui_qt/services/qt_styles.h"
+#include "ui_qt/view/form_view.h"
 
 namespace cq::test {
 namespace {
