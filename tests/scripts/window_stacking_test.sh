@@ -129,6 +129,10 @@ check_stays_above() {
   # window, which opens in the middle of the screen.
   local height mark
   height="$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')"
+  # The log has caught up with the window's own activation before it is
+  # marked, so no line of that activation counts as the click's.
+  logged_last() { [ "$(tail -n 1 "$active_log" | sed -n 's/.*# //p')" = "$(printf '0x%x' "$window")" ]; }
+  wait_for 10 "the log to show \"$shown\" active" logged_last
   mark="$(wc -l <"$active_log")"
   click_in "$main" 10 $((height - 10))
   # The open window was active, so a change means the main window took it.

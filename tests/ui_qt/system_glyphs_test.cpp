@@ -91,7 +91,10 @@ TEST_F(SystemGlyphsTest, NoSystemFaceJoinsACarriedFamily) {
   const QFont monospace = EmbeddedFont(QStringLiteral("monospace"));
   const QString face = QFontInfo(monospace).styleName();
   ProvideGlyphs(QString::fromUcs4(U"\U0001D670"));  // only DejaVu Sans Mono's upright face has it
-  ASSERT_TRUE(systemFontsRead());
+  // The system's fonts were within reach, whichever test of the process
+  // read them first: the CJK face of the same folder joined.
+  ProvideGlyphs(kHan);
+  ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Droid Sans Fallback")));
   EXPECT_EQ(QFontInfo(monospace).styleName(), face);
   EXPECT_FALSE(QFontDatabase::styles(QStringLiteral("DejaVu Sans Mono")).contains(QStringLiteral("Book")));
 }
