@@ -7,8 +7,11 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #ifdef CIRQUET_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -27,12 +30,29 @@ namespace {
 // meant to draw them.
 bool Sought(char32_t c) { return c >= 0x100 && QChar::isPrint(c); }
 
+// Only the character maps of the fonts added are asked; any size will do.
+constexpr int kLookupPixelSize = 12;
+
 // The characters already decided: drawn by a carried face or a font added
-// since, or by no font of this machine. Never let go, as the system's
-// configuration below: fontconfig may be gone before static objects are.
-FcCharSet* Settled() {
-  static FcCharSet* const settled = FcCharSetCreate();
-  return settled;
+// since, or by no font of this machine. Kept in a set of our own: a
+// character set of fontconfig's links its parts by offsets, which the leak
+// checker cannot follow.
+std::unordered_set<char32_t>& Settled() {
+  static auto* const settled = new std::unordered_set<char32_t>;
+  return *settled;
+}
+
+// The fonts added, opened apart from Qt's font database for their
+// character maps. Kept to the end, as the carried faces are: a face must
+// not be let go after the application object.
+std::vector<QRawFont>& AddedFaces() {
+  static auto* const added = new std::vector<QRawFont>;
+  return *added;
+}
+
+bool AddedFacesDraw(char32_t c) {
+  return std::any_of(AddedFaces().cbegin(), AddedFaces().cend(),
+                     [c](const QRawFont& face) { return face.supportsCharacter(c); });
 }
 
 // Qt keeps what it worked out before the fonts came, and would go on
@@ -103,7 +123,7 @@ QString AddSystemFonts(FcCharSet* wanted) {
     const QString name = QFile::decodeName(reinterpret_cast<const char*>(file));
     if (QFontDatabase::addApplicationFont(name) < 0) continue;
     added = name;
-    FcCharSetMerge(Settled(), draws, nullptr);
+    AddedFaces().emplace_back(name, kLookupPixelSize);
     FcCharSet* rest = FcCharSetSubtract(left, draws);
     FcCharSetDestroy(left);
     left = rest;
@@ -117,21 +137,22 @@ QString AddSystemFonts(FcCharSet* wanted) {
 
 void ProvideGlyphs(const QString& text) {
   if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; })) return;
-  FcCharSet* wanted = nullptr;
+  std::vector<char32_t> missing;
   for (const char32_t c : text.toUcs4()) {
-    if (!Sought(c) || FcCharSetHasChar(Settled(), c)) continue;
-    if (EmbeddedFacesDraw(c)) {
-      FcCharSetAddChar(Settled(), c);
+    if (!Sought(c) || Settled().contains(c)) continue;
+    if (EmbeddedFacesDraw(c) || AddedFacesDraw(c)) {
+      Settled().insert(c);
       continue;
     }
-    if (!wanted) wanted = FcCharSetCreate();
-    FcCharSetAddChar(wanted, c);
+    missing.push_back(c);
   }
-  if (!wanted) return;
-  // Not looked for again, whether found or not.
+  if (missing.empty()) return;
+  FcCharSet* wanted = FcCharSetCreate();
+  for (const char32_t c : missing) FcCharSetAddChar(wanted, c);
   const QString added = AddSystemFonts(wanted);
-  FcCharSetMerge(Settled(), wanted, nullptr);
   FcCharSetDestroy(wanted);
+  // Not looked for again, whether found or not.
+  Settled().insert(missing.begin(), missing.end());
   if (added.isEmpty()) return;
   ForgetFontsMade(added);
   LayOutEditableTextsAgain();
