@@ -22,14 +22,12 @@ MainWindow::~MainWindow() {
   g_separatorOwner = nullptr;
 }
 
-void MainWindow::create() {
-  create(kDescription, resource(kDescription));
-}
+void MainWindow::create(PrebuiltForms* prebuilt) { create(kDescription, resource(kDescription), prebuilt); }
 
-void MainWindow::create(std::string_view where, std::string_view description) {
+void MainWindow::create(std::string_view where, std::string_view description, PrebuiltForms* prebuilt) {
   handlers_.add("TForm1.Button1Click", this, &MainWindow::Button1Click);
   for (auto& part : parts_) part->registerHandlers(handlers_);
-  form_ = &app_.addForm(LoadFormText(app_, where, description, handlers_));
+  form_ = &app_.addForm(LoadFormText(app_, where, description, handlers_, prebuilt));
   decimalMode_ = &form_->label("Label165");
   units_ = &form_->radio("RadioGroup6");
   for (auto& part : parts_) part->attach(*form_);

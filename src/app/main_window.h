@@ -19,6 +19,7 @@
 namespace cq {
 
 class CalculatorPage;
+class PrebuiltForms;
 
 // The switching between calculators as the main window sees it: the
 // activation, and the calculator it made active. The active calculator is
@@ -65,11 +66,12 @@ class MainWindow {
 
   // The main window's description among the embedded files.
   static constexpr std::string_view kDescription = "forms/TForm1.json";
-  // Registers every handler, builds the window from its description and
-  // attaches the parts. The window is the application's main window.
-  void create();
+  // Registers every handler, builds the window from its description (or
+  // takes it from `prebuilt`) and attaches the parts. The window is the
+  // application's main window.
+  void create(PrebuiltForms* prebuilt = nullptr);
   // The same from another description (where names it in errors).
-  void create(std::string_view where, std::string_view description);
+  void create(std::string_view where, std::string_view description, PrebuiltForms* prebuilt = nullptr);
 
   Application& app() { return app_; }
   const HandlerRegistry& handlers() const { return handlers_; }

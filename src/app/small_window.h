@@ -14,6 +14,8 @@
 
 namespace cq {
 
+class PrebuiltForms;
+
 class SmallWindow {
  public:
   explicit SmallWindow(std::string description) : description_(std::move(description)) {}
@@ -27,7 +29,8 @@ class SmallWindow {
     return ref;
   }
 
-  Form& create(Application& app);
+  // Builds the window (or takes it from `prebuilt`) and attaches the parts.
+  Form& create(Application& app, PrebuiltForms* prebuilt = nullptr);
 
   const std::string& description() const { return description_; }
   const HandlerRegistry& handlers() const { return handlers_; }

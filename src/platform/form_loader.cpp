@@ -10,8 +10,6 @@
 
 #include "platform/application.h"
 #include "platform/button_group.h"
-#include "platform/description_preparse.h"
-#include "platform/form_prebuild.h"
 #include "platform/control_types.h"
 #include "platform/resources.h"
 
@@ -43,7 +41,6 @@ struct PendingAssociate {
 };
 
 json parseDescription(std::string_view where, std::string_view text) {
-  if (auto preparsed = TakePreparsedDescription(where, text)) return std::move(*preparsed);
   try {
     return json::parse(text);
   } catch (const json::exception& e) {
@@ -291,13 +288,15 @@ BuiltForm BuildFormText(std::string_view where, std::string_view text) {
 }
 
 std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std::string_view text,
-                                   const HandlerRegistry& handlers) {
-  if (std::optional<BuiltForm> built = TakePrebuiltForm(where, text)) return std::move(*built).finish(app, handlers);
+                                   const HandlerRegistry& handlers, PrebuiltForms* prebuilt) {
+  if (prebuilt != nullptr)
+    if (std::optional<BuiltForm> built = prebuilt->take(where, text)) return std::move(*built).finish(app, handlers);
   return BuildFormText(where, text).finish(app, handlers);
 }
 
-std::unique_ptr<Form> LoadForm(Application& app, std::string_view resourcePath, const HandlerRegistry& handlers) {
-  return LoadFormText(app, resourcePath, resource(resourcePath), handlers);
+std::unique_ptr<Form> LoadForm(Application& app, std::string_view resourcePath, const HandlerRegistry& handlers,
+                               PrebuiltForms* prebuilt) {
+  return LoadFormText(app, resourcePath, resource(resourcePath), handlers, prebuilt);
 }
 
 }  // namespace cq

@@ -5,6 +5,7 @@
 // DescriptionError. Values are set before any handler is bound, so loading
 // runs no handler.
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/form.h"
@@ -38,9 +39,23 @@ class BuiltForm {
 // Reads the description; touches nothing but the window it builds.
 BuiltForm BuildFormText(std::string_view where, std::string_view text);
 
-// The same from description text; includes still name embedded files.
+// Windows built before the loader asks for them (at start, while the front
+// end connects to the display), handed to the loader by whoever built them.
+class PrebuiltForms {
+ public:
+  // The window built from `text` under `path`, once; nothing when it was not
+  // built ahead. Rethrows the fault its build raised.
+  virtual std::optional<BuiltForm> take(std::string_view path, std::string_view text) = 0;
+
+ protected:
+  ~PrebuiltForms() = default;
+};
+
+// The same from description text; includes still name embedded files. A
+// window `prebuilt` holds is taken from it and only bound here.
 std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std::string_view text,
-                                   const HandlerRegistry& handlers);
-std::unique_ptr<Form> LoadForm(Application& app, std::string_view resourcePath, const HandlerRegistry& handlers);
+                                   const HandlerRegistry& handlers, PrebuiltForms* prebuilt = nullptr);
+std::unique_ptr<Form> LoadForm(Application& app, std::string_view resourcePath, const HandlerRegistry& handlers,
+                               PrebuiltForms* prebuilt = nullptr);
 
 }  // namespace cq

@@ -1,26 +1,19 @@
 #include "platform/form_prebuild.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/resources.h"
 
 namespace cq {
 
-namespace {
-std::atomic<FormPrebuild*> active{nullptr};
-}  // namespace
-
 FormPrebuild::FormPrebuild(std::vector<std::string_view> descriptions)
-    : descriptions_(embeddedPaths(descriptions)), worker_([this](std::stop_token stop) { buildAll(stop); }) {
-  FormPrebuild* none = nullptr;
-  // Only one at a time: a second one simply goes unused.
-  active.compare_exchange_strong(none, this);
-}
+    : descriptions_(embeddedPaths(descriptions)), worker_([this](std::stop_token stop) { buildAll(stop); }) {}
 
-FormPrebuild::~FormPrebuild() {
-  FormPrebuild* self = this;
-  active.compare_exchange_strong(self, nullptr);
+FormPrebuild::~FormPrebuild() { stop(); }
+
+void FormPrebuild::stop() {
+  worker_.request_stop();
+  if (worker_.joinable()) worker_.join();
 }
 
 void FormPrebuild::buildAll(const std::stop_token& stop) {
@@ -67,12 +60,6 @@ std::optional<BuiltForm> FormPrebuild::take(std::string_view path, std::string_v
   lock.unlock();
   if (result.error) std::rethrow_exception(result.error);
   return std::move(result.form);
-}
-
-std::optional<BuiltForm> TakePrebuiltForm(std::string_view path, std::string_view text) {
-  FormPrebuild* prebuild = active.load();
-  if (prebuild == nullptr) return std::nullopt;
-  return prebuild->take(path, text);
 }
 
 }  // namespace cq

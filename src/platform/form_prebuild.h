@@ -1,14 +1,13 @@
 #pragma once
 // Builds the program's windows from their descriptions on a helper thread,
 // so that reading the descriptions into controls overlaps with the front
-// end's own start (connecting to the display, loading plugins). The form
-// loader takes a window from the prebuild that is alive, in the order the
-// program creates them, and binds its handlers on its own thread; without
-// one, or for any other text, it builds the window itself. A window is
-// handed out once; a description that fails to build fails on the taker's
-// thread with the same error it would have raised there. It reads the
-// documents of a DescriptionPreparse when one is alive, so it is made after
-// that one and goes before it.
+// end's own start (connecting to the display, loading plugins). Whoever
+// makes it hands it to the loader, which takes each window in the order the
+// program creates them and binds its handlers on its own thread; for any
+// other text, or a window the helper has not built, the loader builds the
+// window itself. A window is handed out once; a description that fails to
+// build fails on the taker's thread with the error it would have raised
+// there.
 #include <condition_variable>
 #include <exception>
 #include <map>
@@ -23,17 +22,21 @@
 
 namespace cq {
 
-class FormPrebuild {
+class FormPrebuild final : public PrebuiltForms {
  public:
   // Embedded window descriptions, built in this order.
   explicit FormPrebuild(std::vector<std::string_view> descriptions);
+  // Stops.
   ~FormPrebuild();
   FormPrebuild(const FormPrebuild&) = delete;
   FormPrebuild& operator=(const FormPrebuild&) = delete;
 
-  // The built window of `path` when `text` is that resource's own text;
-  // waits while it is still being built. Rethrows the build's error.
-  std::optional<BuiltForm> take(std::string_view path, std::string_view text);
+  // Waits while the window is still being built.
+  std::optional<BuiltForm> take(std::string_view path, std::string_view text) override;
+
+  // Builds no further window and waits for the one under way; the windows
+  // built so far can still be taken.
+  void stop();
 
  private:
   struct Result {
@@ -48,10 +51,7 @@ class FormPrebuild {
   std::map<std::string_view, Result> results_;
   std::set<std::string_view> handedOut_;
   bool finished_ = false;
-  std::jthread worker_;  // last: joined before the members it fills go away
+  std::jthread worker_;  // last: stopped and joined before the members it fills go away
 };
-
-// From the prebuild that is alive, if any.
-std::optional<BuiltForm> TakePrebuiltForm(std::string_view path, std::string_view text);
 
 }  // namespace cq

@@ -62,7 +62,7 @@ Program::Program(Services services) : app_(services) {}
 
 Program::~Program() { SetMathErrorReporter(nullptr); }
 
-void Program::createWindows() {
+void Program::createWindows(PrebuiltForms* prebuilt) {
   std::string path = app_.services().process.programPath();
   std::string fileName = path.substr(path.find_last_of("/\\") + 1);
   SetMathErrorReporter([this, fileName](const std::string& text) {
@@ -120,9 +120,9 @@ void Program::createWindows() {
   smallWindow("forms/TForm2.json").addPart<WindowLinks>(app_, "TForm2");
   smallWindow("forms/TForm5.json").addPart<ReferencesWindow>(app_);
   smallWindow("forms/TForm9.json").addPart<WindowLinks>(app_, "TForm9");
-  main_->create();
+  main_->create(prebuilt);
 
-  for (auto& window : smallWindows_) window->create(app_);
+  for (auto& window : smallWindows_) window->create(app_, prebuilt);
   openers.bindWindows(app_.form("Form6"), app_.form("Form8"));
 }
 
@@ -136,10 +136,10 @@ Form& Program::form(const std::string& name) { return app_.form(name); }
 
 void Program::showMainWindow() { main_->form().show(); }
 
-int RunProgram(Services services, const std::function<void(Program&)>& frontEnd) {
+int RunProgram(Services services, const std::function<void(Program&)>& frontEnd, PrebuiltForms* prebuilt) {
   Program program(services);
   try {
-    program.createWindows();
+    program.createWindows(prebuilt);
     frontEnd(program);
   } catch (const std::exception& e) {
     services.dialogs.showError(ErrorMessage(e));

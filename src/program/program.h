@@ -13,6 +13,7 @@
 namespace cq {
 
 class MainWindow;
+class PrebuiltForms;
 
 // The application's title, which also captions its message boxes.
 inline constexpr const char* kApplicationTitle = "Quillonex PCB Design Cirquet";
@@ -26,8 +27,9 @@ class Program {
   ~Program();
 
   // Entry steps 1 to 4: style "Charcoal HiRes", the title, then Form1,
-  // Form2, Form4, Form5, Form6, Form8, Form9.
-  void createWindows();
+  // Form2, Form4, Form5, Form6, Form8, Form9; those `prebuilt` holds are
+  // taken from it.
+  void createWindows(PrebuiltForms* prebuilt = nullptr);
 
   Application& app() { return app_; }
   MainWindow& mainWindow() { return *main_; }
@@ -51,6 +53,6 @@ class Program {
 // end, which attaches its views, calls showMainWindow() and runs the message
 // loop until the application is terminated. Returns 0; an error that
 // escapes goes to the error box.
-int RunProgram(Services services, const std::function<void(Program&)>& frontEnd);
+int RunProgram(Services services, const std::function<void(Program&)>& frontEnd, PrebuiltForms* prebuilt = nullptr);
 
 }  // namespace cq

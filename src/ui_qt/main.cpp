@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/description_preparse.h"
 #include "platform/form_prebuild.h"
 #include "program/program.h"
 #include "ui_qt/exit_when_started.h"
@@ -38,12 +37,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   cq::ui::UseOwnFontConfiguration();
-  // Runs while QApplication connects to the display and loads its plugins,
-  // and then beside the loader.
-  const std::vector<std::string_view> windows = cq::WindowDescriptions();
-  const cq::DescriptionPreparse descriptions(windows);
-  // ...and the windows are built from them, their handlers bound later.
-  const cq::FormPrebuild forms(windows);
+  // The windows are built while QApplication connects to the display and
+  // loads its plugins; the loader binds their handlers.
+  cq::FormPrebuild prebuilt(cq::WindowDescriptions());
   QApplication qapp(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Quillonex PCB Design, Inc."));
   QApplication::setApplicationName(QStringLiteral("Cirquet"));
@@ -55,10 +51,15 @@ int main(int argc, char* argv[]) {
   cq::ui::QtServices qt;
   // Boxes shown while the windows are still being created carry the title too.
   qt.dialogs.setApplicationTitle([] { return std::string(cq::kApplicationTitle); });
-  return cq::RunProgram(qt.services(), [&qt](cq::Program& program) {
-    qt.dialogs.setApplicationTitle([&program] { return program.app().title(); });
-    cq::ui::FrontEnd frontEnd(program);
-    cq::ui::ExitWhenStartedForTests(program);
-    frontEnd.run();
-  });
+  return cq::RunProgram(
+      qt.services(),
+      [&qt, &prebuilt](cq::Program& program) {
+        // Every window is taken by now.
+        prebuilt.stop();
+        qt.dialogs.setApplicationTitle([&program] { return program.app().title(); });
+        cq::ui::FrontEnd frontEnd(program);
+        cq::ui::ExitWhenStartedForTests(program);
+        frontEnd.run();
+      },
+      &prebuilt);
 }

@@ -1,6 +1,6 @@
-// Windows built ahead on a helper thread: the program gets the same windows,
-// bound to the same handlers, and a fault still surfaces on its own thread
-// with its own text.
+// Windows built ahead on a helper thread: the program that is handed them
+// gets the same windows, bound to the same handlers, and a fault still
+// surfaces on its own thread with its own text.
 #include "platform/form_prebuild.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/description_preparse.h"
 #include "platform/errors.h"
 #include "platform/resources.h"
 #include "program/program.h"
@@ -23,8 +22,10 @@ namespace {
 
 // Every window and control after start-up, the loader and the splash run
 // through handlers bound from the descriptions: what each shows.
-std::vector<std::string> startedWindows() {
-  test::TestProgram program;
+std::vector<std::string> startedWindows(PrebuiltForms* prebuilt = nullptr) {
+  test::StartOptions options;
+  options.prebuilt = prebuilt;
+  test::TestProgram program(options);
   program.showMainWindow();
   std::vector<std::string> shown;
   for (const auto& form : program.program().app().forms()) {
@@ -53,16 +54,33 @@ std::vector<std::string> startedWindows() {
 TEST(FormPrebuild, ProgramStartsWithTheSameWindowsWithAndWithout) {
   const auto without = startedWindows();
   ASSERT_GT(without.size(), 7u);
-  {
+  const std::vector<std::string_view> windows = WindowDescriptions();
+  FormPrebuild prebuild(windows);
+  EXPECT_EQ(startedWindows(), without) << "a program not handed the prebuild";
+  EXPECT_EQ(startedWindows(&prebuild), without) << "windows taken from the prebuild";
+  for (std::string_view path : windows)
+    EXPECT_FALSE(prebuild.take(path, resource(path)).has_value()) << path << " was handed out twice";
+  EXPECT_EQ(startedWindows(&prebuild), without) << "the same windows built again by the loader";
+}
+
+TEST(FormPrebuild, OnlyTheProgramHandedItTakesItsWindows) {
+  const std::vector<std::string_view> windows = WindowDescriptions();
+  FormPrebuild prebuild(windows);
+  startedWindows();
+  for (std::string_view path : windows) EXPECT_TRUE(prebuild.take(path, resource(path)).has_value()) << path;
+}
+
+TEST(FormPrebuild, StoppedItHandsOutWhatItBuiltAndTheLoaderBuildsTheRest) {
+  const auto without = startedWindows();
+  // Stopped at once, after a few windows, or after all: never waits for more.
+  for (int first : {0, 1, 7}) {
+    SCOPED_TRACE(first);
     const std::vector<std::string_view> windows = WindowDescriptions();
-    const DescriptionPreparse preparse(windows);
     FormPrebuild prebuild(windows);
-    EXPECT_EQ(startedWindows(), without) << "windows taken from the prebuild";
-    for (std::string_view path : windows)
-      EXPECT_FALSE(prebuild.take(path, resource(path)).has_value()) << path << " was handed out twice";
-    EXPECT_EQ(startedWindows(), without) << "the same windows built again by the loader";
+    for (int i = 0; i < first; ++i) ASSERT_TRUE(prebuild.take(windows[i], resource(windows[i])).has_value());
+    prebuild.stop();
+    EXPECT_EQ(startedWindows(&prebuild), without);
   }
-  EXPECT_EQ(startedWindows(), without) << "after the prebuild is gone";
 }
 
 TEST(FormPrebuild, OnlyTheWindowsItBuildsAndTheirEmbeddedText) {
@@ -85,13 +103,13 @@ TEST(FormPrebuild, KeepsNoViewOfTheCallersPaths) {
   EXPECT_FALSE(prebuild.take("forms/TForm2.json", resource("forms/TForm2.json")).has_value()) << "once";
 }
 
-// The message loading a description gives, with or without a prebuild alive.
-std::string loadFailure(std::string_view path) {
+// The message loading a description gives, with or without a prebuild.
+std::string loadFailure(std::string_view path, PrebuiltForms* prebuilt = nullptr) {
   test::FakeServices fakes;
   Application app{fakes.services()};
   const HandlerRegistry handlers;
   try {
-    LoadForm(app, path, handlers);
+    LoadForm(app, path, handlers, prebuilt);
   } catch (const DescriptionError& e) {
     return e.what();
   }
@@ -104,9 +122,9 @@ TEST(FormPrebuild, AFaultSurfacesOnTheTakersThreadWithTheSameMessage) {
   for (const std::string_view path : {std::string_view("forms/main/frame.json"), std::string_view("forms/TForm1.json")}) {
     const std::string without = loadFailure(path);
     ASSERT_TRUE(without.starts_with(std::string(path) + ": ")) << without;
-    const FormPrebuild prebuild({path});
-    EXPECT_EQ(loadFailure(path), without) << path;
-    EXPECT_EQ(loadFailure(path), without) << path << ", built afresh";
+    FormPrebuild prebuild({path});
+    EXPECT_EQ(loadFailure(path, &prebuild), without) << path;
+    EXPECT_EQ(loadFailure(path, &prebuild), without) << path << ", built afresh";
   }
 }
 

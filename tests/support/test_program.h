@@ -23,9 +23,12 @@ struct StartOptions {
   bool readOnlyStore = false;
   // false: the windows are created but start-up (the loader, the splash and
   // its final solve) waits for showMainWindow().
-  bool showMainWindow = true;  // The process's current directory as the program sees it at start; empty:
+  bool showMainWindow = true;
+  // The process's current directory as the program sees it at start; empty:
   // the fake's own.
   std::string currentDirectory;
+  // Windows built ahead, handed to the loader.
+  PrebuiltForms* prebuilt = nullptr;
 };
 
 // What start-up took, counted on the fakes.
