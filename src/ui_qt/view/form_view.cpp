@@ -360,7 +360,7 @@ void FormView::drawPicturesAhead() {
                         QSize(c->bounds().width, c->bounds().height), dpr});
   }
   if (pictures.empty()) return;
-  picturesAhead_ = std::make_unique<PicturesAhead>(std::move(pictures));
+  picturesAhead_ = std::make_shared<PicturesAhead>(std::move(pictures));
   // Whatever the first frame did not take goes after it.
   QTimer::singleShot(0, this, [this] { picturesAhead_.reset(); });
 }

@@ -86,6 +86,7 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   void showStyle(Control& control) override;
   ControlKind kindOf(const Control& control) const override;
   void addHintBar(StatusBar& bar, StatusBarWidget& widget) override { input_.addHintBar(bar, widget); }
+  std::weak_ptr<PicturesAhead> picturesAhead() const override { return picturesAhead_; }
 
   // WidgetMaker
   QWidget* makeWidget(Control& control) override;
@@ -119,7 +120,7 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   QMenuBar* menuBar_ = nullptr;
   std::unique_ptr<FormMenus> menus_;
   std::unique_ptr<WidgetTree> tree_;
-  std::unique_ptr<PicturesAhead> picturesAhead_;
+  std::shared_ptr<PicturesAhead> picturesAhead_;
   FormInput input_;
   bool shownOnce_ = false;
   bool destroying_ = false;

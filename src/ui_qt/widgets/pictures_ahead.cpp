@@ -9,9 +9,6 @@ namespace cq::ui {
 
 namespace {
 
-std::mutex aliveMutex;
-std::vector<PicturesAhead*> alive;
-
 // A picture without a transparent pixel is marked opaque here, on the
 // drawing thread: made a pixmap, it then takes the opaque format as it
 // would have, without the program's thread looking at every pixel for it.
@@ -31,25 +28,20 @@ void MarkOpaque(QImage& image) {
 
 PicturesAhead::PicturesAhead(std::vector<PictureRequest> pictures) {
   for (PictureRequest& p : pictures) entries_.push_back({std::move(p), {}, false, false});
-  {
-    const std::lock_guard lock(aliveMutex);
-    alive.push_back(this);
-  }
-  worker_ = std::jthread([this] { drawAll(); });
+  worker_ = std::jthread([this](std::stop_token stop) { drawAll(stop); });
 }
 
-PicturesAhead::~PicturesAhead() {
-  {
-    const std::lock_guard lock(aliveMutex);
-    std::erase(alive, this);
-  }
+PicturesAhead::~PicturesAhead() { stop(); }
+
+void PicturesAhead::stop() {
+  worker_.request_stop();
   if (worker_.joinable()) worker_.join();
 }
 
-void PicturesAhead::drawAll() {
+void PicturesAhead::drawAll(const std::stop_token& stop) {
   // The pictures' texts name the carried faces.
   RegisterEmbeddedFaces();
-  for (size_t i = 0; i < entries_.size(); ++i) {
+  for (size_t i = 0; i < entries_.size() && !stop.stop_requested(); ++i) {
     const PictureRequest& r = entries_[i].request;  // never changed once the thread runs
     QImage image = RenderSvgImage(r.svg, r.size, r.devicePixelRatio);
     MarkOpaque(image);
@@ -60,25 +52,26 @@ void PicturesAhead::drawAll() {
     }
     drawn_.notify_all();
   }
+  {
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  drawn_.notify_all();
 }
 
-std::optional<QPixmap> PicturesAhead::takeOwn(const QByteArray& svg, QSize size, qreal devicePixelRatio) {
+std::optional<QPixmap> PicturesAhead::take(const QByteArray& svg, QSize size, qreal devicePixelRatio) {
   std::unique_lock lock(mutex_);
   const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
     return !e.taken && e.request.size == size && e.request.devicePixelRatio == devicePixelRatio && e.request.svg == svg;
   });
   if (it == entries_.end()) return std::nullopt;
-  drawn_.wait(lock, [&] { return it->drawn; });
+  drawn_.wait(lock, [&] { return it->drawn || finished_; });
+  if (!it->drawn) return std::nullopt;
   it->taken = true;
-  if (it->image.isNull()) return QPixmap();
-  return QPixmap::fromImage(std::move(it->image));
-}
-
-std::optional<QPixmap> PicturesAhead::take(const QByteArray& svg, QSize size, qreal devicePixelRatio) {
-  const std::lock_guard lock(aliveMutex);
-  for (PicturesAhead* ahead : alive)
-    if (auto pixmap = ahead->takeOwn(svg, size, devicePixelRatio)) return pixmap;
-  return std::nullopt;
+  QImage image = std::move(it->image);
+  lock.unlock();
+  if (image.isNull()) return QPixmap();
+  return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace cq::ui

@@ -1,8 +1,9 @@
 #pragma once
 // The pictures a window's first frame shows, drawn on a helper thread while
-// the window's widgets are built on the application's thread. A picture
-// widget takes its picture as it paints (waiting for it if it is still being
-// drawn) and draws for itself whatever was not drawn ahead.
+// the window's widgets are built on the application's thread. The window
+// that asks for them hands them to its picture widgets, which take theirs as
+// they paint (waiting for it if it is still being drawn) and draw for
+// themselves whatever was not drawn ahead.
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
@@ -23,16 +24,20 @@ struct PictureRequest {
 
 class PicturesAhead {
  public:
-  // Starts drawing; the window that asks holds it until its first frame.
+  // Starts drawing.
   explicit PicturesAhead(std::vector<PictureRequest> pictures);
-  // Waits for the drawing to end.
+  // Stops.
   ~PicturesAhead();
   PicturesAhead(const PicturesAhead&) = delete;
   PicturesAhead& operator=(const PicturesAhead&) = delete;
 
-  // The picture drawn ahead for this SVG, size and density, once; from any
-  // PicturesAhead alive.
-  static std::optional<QPixmap> take(const QByteArray& svg, QSize size, qreal devicePixelRatio);
+  // The picture drawn for this SVG, size and density, once; nothing for one
+  // not asked for, or not drawn before the drawing stopped.
+  std::optional<QPixmap> take(const QByteArray& svg, QSize size, qreal devicePixelRatio);
+
+  // Draws no further picture and waits for the one under way; those drawn
+  // can still be taken.
+  void stop();
 
  private:
   struct Entry {
@@ -41,13 +46,13 @@ class PicturesAhead {
     bool drawn = false;
     bool taken = false;
   };
-  void drawAll();
-  std::optional<QPixmap> takeOwn(const QByteArray& svg, QSize size, qreal devicePixelRatio);
+  void drawAll(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable drawn_;
   std::vector<Entry> entries_;
-  std::jthread worker_;  // last: joined before the entries it fills go away
+  bool finished_ = false;
+  std::jthread worker_;  // last: stopped and joined before the entries it fills go away
 };
 
 }  // namespace cq::ui

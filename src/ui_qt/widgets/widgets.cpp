@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 #include <qdrawutil.h>
 
 #include "ui_qt/fonts/picture_fonts.h"
@@ -80,8 +81,10 @@ void SvgImageWidget::paintEvent(QPaintEvent*) {
   if (svg_.isEmpty()) return;
   const qreal dpr = devicePixelRatioF();
   if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size() || cache_.devicePixelRatio() != dpr) {
-    std::optional<QPixmap> ahead = PicturesAhead::take(svg_, size(), dpr);
-    cache_ = ahead ? std::move(*ahead) : RenderSvg(svg_, size(), dpr);
+    std::optional<QPixmap> drawn;
+    if (const std::shared_ptr<PicturesAhead> ahead = std::exchange(ahead_, {}).lock())
+      drawn = ahead->take(svg_, size(), dpr);
+    cache_ = drawn ? std::move(*drawn) : RenderSvg(svg_, size(), dpr);
   }
   QPainter p(this);
   p.drawPixmap(0, 0, cache_);

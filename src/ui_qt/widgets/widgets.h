@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ class QRadioButton;
 class QToolButton;
 
 namespace cq::ui {
+
+class PicturesAhead;
 
 // An SVG rendered at the device's pixel density, for sharp pictures on
 // high-resolution screens, whole and with its own proportions. An empty or
@@ -43,6 +46,9 @@ class SvgImageWidget : public QWidget {
  public:
   explicit SvgImageWidget(QWidget* parent = nullptr);
   void setSvg(const QByteArray& svg);
+  // Its next paint takes the picture from `ahead`, while that lives and
+  // holds one for this widget.
+  void takeNextPictureFrom(std::weak_ptr<PicturesAhead> ahead) { ahead_ = std::move(ahead); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,6 +57,7 @@ class SvgImageWidget : public QWidget {
  private:
   QByteArray svg_;
   QPixmap cache_;
+  std::weak_ptr<PicturesAhead> ahead_;
 };
 
 struct StatusPanelView {
