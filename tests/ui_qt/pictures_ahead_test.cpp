@@ -90,8 +90,9 @@ TEST(PicturesAhead, StoppedItHandsOutWhatItDrewAndWaitsForNoMore) {
     for (size_t i = 0; i < first; ++i) ASSERT_TRUE(ahead.take(pictures[i], size, 1.0).has_value());
     ahead.stop();
     for (size_t i = first; i < pictures.size(); ++i) {
-      if (const auto picture = ahead.take(pictures[i], size, 1.0))
+      if (const auto picture = ahead.take(pictures[i], size, 1.0)) {
         EXPECT_TRUE(picture->toImage() == DrawnAfresh(pictures[i], size).toImage()) << "picture " << i;
+      }
     }
   }
   // Stopped while it draws, by going.
