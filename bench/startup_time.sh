@@ -3,13 +3,14 @@
 # 963 x 763 QLabel), run by hand: builds both, starts them alternately under
 # Xvfb N times (default 7), and prints the median time from launch to the
 # first drawn window, the ratio, and the resident memory 6 s after start.
-# A second Cirquet (an older build, say) is measured in the same runs when
-# given, so that load that comes and goes weighs on both alike.
-# Usage: bench/startup_time.sh [N] [OTHER_CIRQUET]
+# Other builds of Cirquet (an older one, say, or one without a start
+# helper) are measured in the same runs when given, so that load that comes
+# and goes weighs on all alike.
+# Usage: bench/startup_time.sh [N] [OTHER_CIRQUET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-7}"
-other="${2:-}"
+others=("${@:2}")
 display="${CIRQUET_BENCH_DISPLAY:-:97}"
 
 need=()
@@ -39,7 +40,7 @@ export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$probe" 1 "$bare" >/dev/null
 "$probe" 6 "$cirquet" >/dev/null
-[ -z "$other" ] || "$probe" 6 "$other" >/dev/null
+for other in "${others[@]}"; do "$probe" 6 "$other" >/dev/null; done
 
 measure() {  # program -> appends "ms kb" to its file
   "$probe" 6 "$2" 2>/dev/null | sed -E 's/first_window_ms=([0-9.]+) rss_kb=([0-9]+)/\1 \2/' >>"$work/$1"
@@ -47,7 +48,7 @@ measure() {  # program -> appends "ms kb" to its file
 for ((i = 1; i <= runs; i++)); do
   measure bare "$bare"
   measure cirquet "$cirquet"
-  [ -z "$other" ] || measure other "$other"
+  for ((o = 0; o < ${#others[@]}; o++)); do measure "other$o" "${others[$o]}"; done
   echo "run $i of $runs done" >&2
 done
 
@@ -61,9 +62,9 @@ printf 'first drawn window, median of %d: bare Qt %s ms, Cirquet %s ms, ratio %.
   "$runs" "$bare_ms" "$cirquet_ms" "$(echo "$cirquet_ms / $bare_ms" | bc -l)"
 printf 'resident memory 6 s after start, median: bare Qt %.1f MB, Cirquet %.1f MB\n' \
   "$(echo "$(median bare 2) / 1024" | bc -l)" "$(echo "$(median cirquet 2) / 1024" | bc -l)"
-if [ -n "$other" ]; then
-  other_ms=$(median other 1)
-  printf '%s: %s ms, ratio %.2f, resident memory %.1f MB\n' "$other" "$other_ms" \
-    "$(echo "$other_ms / $bare_ms" | bc -l)" "$(echo "$(median other 2) / 1024" | bc -l)"
-fi
+for ((o = 0; o < ${#others[@]}; o++)); do
+  other_ms=$(median "other$o" 1)
+  printf '%s: %s ms, ratio %.2f, resident memory %.1f MB\n' "${others[$o]}" "$other_ms" \
+    "$(echo "$other_ms / $bare_ms" | bc -l)" "$(echo "$(median "other$o" 2) / 1024" | bc -l)"
+done
 echo "load: $(uptime | sed 's/.*load average/load average/')"
