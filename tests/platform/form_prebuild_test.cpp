@@ -73,11 +73,11 @@ TEST(FormPrebuild, OnlyTheProgramHandedItTakesItsWindows) {
 TEST(FormPrebuild, StoppedItHandsOutWhatItBuiltAndTheLoaderBuildsTheRest) {
   const auto without = startedWindows();
   // Stopped at once, after a few windows, or after all: never waits for more.
-  for (int first : {0, 1, 7}) {
+  const std::vector<std::string_view> windows = WindowDescriptions();
+  for (size_t first : {size_t{0}, size_t{1}, windows.size()}) {
     SCOPED_TRACE(first);
-    const std::vector<std::string_view> windows = WindowDescriptions();
     FormPrebuild prebuild(windows);
-    for (int i = 0; i < first; ++i) ASSERT_TRUE(prebuild.take(windows[i], resource(windows[i])).has_value());
+    for (size_t i = 0; i < first; ++i) ASSERT_TRUE(prebuild.take(windows[i], resource(windows[i])).has_value());
     prebuild.stop();
     EXPECT_EQ(startedWindows(&prebuild), without);
   }
@@ -101,6 +101,20 @@ TEST(FormPrebuild, KeepsNoViewOfTheCallersPaths) {
   path.assign(path.size(), 'x');
   EXPECT_TRUE(prebuild.take("forms/TForm2.json", resource("forms/TForm2.json")).has_value());
   EXPECT_FALSE(prebuild.take("forms/TForm2.json", resource("forms/TForm2.json")).has_value()) << "once";
+}
+
+TEST(FormPrebuild, TheProgramAsksForEveryWindowInTheOrderItIsBuilt) {
+  struct Recording final : PrebuiltForms {
+    std::vector<std::string> asked;
+    std::optional<BuiltForm> take(std::string_view path, std::string_view) override {
+      asked.emplace_back(path);
+      return std::nullopt;
+    }
+  } recording;
+  test::FakeServices fakes;
+  RunProgram(fakes.services(), [](Program&) {}, &recording);
+  const std::vector<std::string_view> windows = WindowDescriptions();
+  EXPECT_EQ(recording.asked, std::vector<std::string>(windows.begin(), windows.end()));
 }
 
 // The message loading a description gives, with or without a prebuild.
