@@ -2,8 +2,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/form_prebuild.h"
 #include "program/program.h"

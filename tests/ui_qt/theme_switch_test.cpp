@@ -79,26 +79,6 @@ TEST(ThemeSwitch, ASwitchPaintsWhatAStyleSetAfreshPaints) {
   }
 }
 
-// The same drawing, but for the anti-aliasing of the pictures' texts, which
-// comes out a few levels apart from one draw to another in one process
-// depending on what was drawn before: a colour or a font from the wrong
-// style is far more than that.
-bool SameDrawing(const QImage& a, const QImage& b) {
-  constexpr int kShade = 8;
-  if (a.size() != b.size()) return false;
-  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-  for (int row = 0; row < x.height(); ++row)
-    for (int col = 0; col < x.width(); ++col) {
-      const QRgb p = x.pixel(col, row);
-      const QRgb q = y.pixel(col, row);
-      if (std::abs(qRed(p) - qRed(q)) > kShade || std::abs(qGreen(p) - qGreen(q)) > kShade ||
-          std::abs(qBlue(p) - qBlue(q)) > kShade || qAlpha(p) != qAlpha(q))
-        return false;
-    }
-  return true;
-}
-
 // Every calculator's page chosen in turn, as drawn, then Program Options;
 // the status bar's clock shown, whenever its timer would have.
 std::vector<QImage> everyPageAndOptions(test::ProgramWithViews& p) {
@@ -141,7 +121,7 @@ TEST_P(SwitchedTheme, EveryPagePaintsWhatAStartInTheThemePaints) {
   const std::vector<QImage> switched = everyPageAndOptions(p);
   ASSERT_EQ(switched.size(), started.size());
   for (size_t i = 0; i < switched.size(); ++i)
-    EXPECT_TRUE(SameDrawing(switched[i], started[i])) << (i < Calculators().size() ? Calculators()[i].tabCaption : "Program Options");
+    EXPECT_TRUE(switched[i] == started[i]) << (i < Calculators().size() ? Calculators()[i].tabCaption : "Program Options");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTheme, SwitchedTheme, ::testing::ValuesIn(test::kEveryTheme), test::ThemeTestName);

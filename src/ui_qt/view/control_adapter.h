@@ -5,7 +5,6 @@
 // bookkeeping (whose widget is which, focus, stacking, hints, pages): a new
 // kind of control is a new adapter and a row in that table.
 #include <QRect>
-#include <memory>
 #include <vector>
 
 #include "platform/controls.h"
@@ -17,7 +16,6 @@ class QWidget;
 
 namespace cq::ui {
 
-class PicturesAhead;
 class StatusBarWidget;
 
 // What the view does for the adapters.
@@ -41,8 +39,6 @@ class AdapterSite {
   virtual ControlKind kindOf(const Control& control) const = 0;
   // A status bar that shows the hint of what the mouse is over.
   virtual void addHintBar(StatusBar& bar, StatusBarWidget& widget) = 0;
-  // The pictures being drawn for the window's first frame; gone after it.
-  virtual std::weak_ptr<PicturesAhead> picturesAhead() const = 0;
 
  protected:
   ~AdapterSite() = default;

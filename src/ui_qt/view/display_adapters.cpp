@@ -40,14 +40,13 @@ void SyncButton(Control& control, QWidget& w, AdapterSite&) {
   }
 }
 
-void SyncImage(Control& control, QWidget& w, AdapterSite& site) {
+void SyncImage(Control& control, QWidget& w, AdapterSite&) {
   auto& image = static_cast<Image&>(control);
   auto& img = static_cast<SvgImageWidget&>(w);
   if (!image.picture().empty() && hasResource(image.picture()))
     img.setSvg(ResourceBytes(image.picture()));
   else
     img.setSvg({});
-  img.takeNextPictureFrom(site.picturesAhead());
 }
 
 QWidget* CreateProgressBar(QWidget* parent) {

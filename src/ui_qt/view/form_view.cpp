@@ -20,7 +20,6 @@
 #include "ui_qt/view/form_window.h"
 #include "ui_qt/view/start_frame_gate.h"
 #include "ui_qt/view/window_owner.h"
-#include "ui_qt/widgets/pictures_ahead.h"
 
 namespace cq::ui {
 
@@ -337,32 +336,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   if (destroying_) return false;
   if (watched == windowHandle()) {
     if (event->type() == QEvent::Expose) {
-      if (!tree_->built()) drawPicturesAhead();
       tree_->buildContents();
       StartFrameGate::exposed(this);
     }
     return false;
   }
   return input_.handle(watched, event);
-}
-
-void FormView::drawPicturesAhead() {
-  std::vector<PictureRequest> pictures;
-  const qreal dpr = windowHandle()->devicePixelRatio();
-  for (Control* c : form_.allControls()) {
-    const auto* image = dynamic_cast<const Image*>(c);
-    if (!image || image->picture().empty() || !hasResource(image->picture())) continue;
-    bool shown = true;
-    for (const Control* up = c; shown && up && up != &form_; up = up->parent()) shown = ShownInModel(*up);
-    if (!shown) continue;
-    const std::string_view svg = resource(image->picture());
-    pictures.push_back({QByteArray::fromRawData(svg.data(), static_cast<qsizetype>(svg.size())),
-                        QSize(c->bounds().width, c->bounds().height), dpr});
-  }
-  if (pictures.empty()) return;
-  picturesAhead_ = std::make_shared<PicturesAhead>(std::move(pictures));
-  // Whatever the first frame did not take goes after it.
-  QTimer::singleShot(0, this, [this] { picturesAhead_.reset(); });
 }
 
 bool FormView::focusNextPrevChild(bool next) {

@@ -26,7 +26,6 @@ class QMenuBar;
 namespace cq::ui {
 
 class FormMenus;
-class PicturesAhead;
 
 class FormView : public QWidget, public ControlObserver, private AdapterSite, private WidgetMaker {
   Q_OBJECT
@@ -86,7 +85,6 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   void showStyle(Control& control) override;
   ControlKind kindOf(const Control& control) const override;
   void addHintBar(StatusBar& bar, StatusBarWidget& widget) override { input_.addHintBar(bar, widget); }
-  std::weak_ptr<PicturesAhead> picturesAhead() const override { return picturesAhead_; }
 
   // WidgetMaker
   QWidget* makeWidget(Control& control) override;
@@ -108,9 +106,6 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   void syncCursor(Control& control, const ViewEntry& entry);
   void syncForm(Prop prop);
   void showWindow();
-  // The pictures of the first frame drawn on a helper thread while the
-  // widgets are built (pictures_ahead.h).
-  void drawPicturesAhead();
   void fixSizeUnlessSizeable();
   void showStatusHint(const QString& hint);
   const ViewEntry* entryOf(const Control& control) const { return tree_->entryOf(control); }
@@ -120,7 +115,6 @@ class FormView : public QWidget, public ControlObserver, private AdapterSite, pr
   QMenuBar* menuBar_ = nullptr;
   std::unique_ptr<FormMenus> menus_;
   std::unique_ptr<WidgetTree> tree_;
-  std::shared_ptr<PicturesAhead> picturesAhead_;
   FormInput input_;
   bool shownOnce_ = false;
   bool destroying_ = false;

@@ -7,20 +7,13 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
-#include <utility>
 #include <qdrawutil.h>
 
 #include "ui_qt/fonts/picture_fonts.h"
-#include "ui_qt/widgets/pictures_ahead.h"
 
 namespace cq::ui {
 
 QPixmap RenderSvg(const QByteArray& svg, QSize logicalSize, qreal devicePixelRatio) {
-  QImage image = RenderSvgImage(svg, logicalSize, devicePixelRatio);
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
-}
-
-QImage RenderSvgImage(const QByteArray& svg, QSize logicalSize, qreal devicePixelRatio) {
   if (svg.isEmpty() || logicalSize.isEmpty()) return {};
   QSvgRenderer renderer(PictureWithEmbeddedFonts(svg));
   if (!renderer.isValid()) return {};
@@ -37,7 +30,7 @@ QImage RenderSvgImage(const QByteArray& svg, QSize logicalSize, qreal devicePixe
   const QPointF corner((logicalSize.width() - drawn.width()) / 2, (logicalSize.height() - drawn.height()) / 2);
   renderer.render(&p, QRectF(corner, drawn));
   p.end();
-  return pm;
+  return QPixmap::fromImage(std::move(pm));
 }
 
 PanelWidget::PanelWidget(QWidget* parent) : QFrame(parent) {
@@ -81,10 +74,7 @@ void SvgImageWidget::paintEvent(QPaintEvent*) {
   if (svg_.isEmpty()) return;
   const qreal dpr = devicePixelRatioF();
   if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size() || cache_.devicePixelRatio() != dpr) {
-    std::optional<QPixmap> drawn;
-    if (const std::shared_ptr<PicturesAhead> ahead = std::exchange(ahead_, {}).lock())
-      drawn = ahead->take(svg_, size(), dpr);
-    cache_ = drawn ? std::move(*drawn) : RenderSvg(svg_, size(), dpr);
+    cache_ = RenderSvg(svg_, size(), dpr);
   }
   QPainter p(this);
   p.drawPixmap(0, 0, cache_);

@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,14 +16,10 @@ class QToolButton;
 
 namespace cq::ui {
 
-class PicturesAhead;
-
 // An SVG rendered at the device's pixel density, for sharp pictures on
 // high-resolution screens, whole and with its own proportions. An empty or
 // broken picture gives a null pixmap.
 QPixmap RenderSvg(const QByteArray& svg, QSize logicalSize, qreal devicePixelRatio);
-// The same as an image; on any thread.
-QImage RenderSvgImage(const QByteArray& svg, QSize logicalSize, qreal devicePixelRatio);
 
 class PanelWidget : public QFrame {
  public:
@@ -46,9 +41,6 @@ class SvgImageWidget : public QWidget {
  public:
   explicit SvgImageWidget(QWidget* parent = nullptr);
   void setSvg(const QByteArray& svg);
-  // Its next paint takes the picture from `ahead`, while that lives and
-  // holds one for this widget.
-  void takeNextPictureFrom(std::weak_ptr<PicturesAhead> ahead) { ahead_ = std::move(ahead); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,7 +49,6 @@ class SvgImageWidget : public QWidget {
  private:
   QByteArray svg_;
   QPixmap cache_;
-  std::weak_ptr<PicturesAhead> ahead_;
 };
 
 struct StatusPanelView {
