@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Cirquet with its tests and runs all of them.
 # With "sanitize" it builds and runs them under AddressSanitizer and
-# UndefinedBehaviorSanitizer instead, with "threads" under ThreadSanitizer.
+# UndefinedBehaviorSanitizer instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"

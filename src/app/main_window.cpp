@@ -22,12 +22,15 @@ MainWindow::~MainWindow() {
   g_separatorOwner = nullptr;
 }
 
-void MainWindow::create(PrebuiltForms* prebuilt) { create(kDescription, resource(kDescription), prebuilt); }
+void MainWindow::create() {
+  constexpr std::string_view kDescription = "forms/TForm1.json";
+  create(kDescription, resource(kDescription));
+}
 
-void MainWindow::create(std::string_view where, std::string_view description, PrebuiltForms* prebuilt) {
+void MainWindow::create(std::string_view where, std::string_view description) {
   handlers_.add("TForm1.Button1Click", this, &MainWindow::Button1Click);
   for (auto& part : parts_) part->registerHandlers(handlers_);
-  form_ = &app_.addForm(LoadFormText(app_, where, description, handlers_, prebuilt));
+  form_ = &app_.addForm(LoadFormText(app_, where, description, handlers_));
   decimalMode_ = &form_->label("Label165");
   units_ = &form_->radio("RadioGroup6");
   for (auto& part : parts_) part->attach(*form_);

@@ -19,7 +19,6 @@
 namespace cq {
 
 class CalculatorPage;
-class PrebuiltForms;
 
 // The switching between calculators as the main window sees it: the
 // activation, and the calculator it made active. The active calculator is
@@ -64,14 +63,11 @@ class MainWindow {
   // Tells every page of a new IPC current method, the active page first.
   void ipcMethodChanged(int mode);
 
-  // The main window's description among the embedded files.
-  static constexpr std::string_view kDescription = "forms/TForm1.json";
-  // Registers every handler, builds the window from its description (or
-  // takes it from `prebuilt`) and attaches the parts. The window is the
-  // application's main window.
-  void create(PrebuiltForms* prebuilt = nullptr);
+  // Registers every handler, builds the window from its description and
+  // attaches the parts. The window is the application's main window.
+  void create();
   // The same from another description (where names it in errors).
-  void create(std::string_view where, std::string_view description, PrebuiltForms* prebuilt = nullptr);
+  void create(std::string_view where, std::string_view description);
 
   Application& app() { return app_; }
   const HandlerRegistry& handlers() const { return handlers_; }

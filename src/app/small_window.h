@@ -14,8 +14,6 @@
 
 namespace cq {
 
-class PrebuiltForms;
-
 class SmallWindow {
  public:
   explicit SmallWindow(std::string description) : description_(std::move(description)) {}
@@ -29,8 +27,7 @@ class SmallWindow {
     return ref;
   }
 
-  // Builds the window (or takes it from `prebuilt`) and attaches the parts.
-  Form& create(Application& app, PrebuiltForms* prebuilt = nullptr);
+  Form& create(Application& app);
 
   const std::string& description() const { return description_; }
   const HandlerRegistry& handlers() const { return handlers_; }

@@ -1,25 +1,16 @@
 #include "platform/form.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/application.h"
 
 namespace cq {
 
-Form::Form(Application& app, std::string name, std::string className) : Form(std::move(name), std::move(className)) {
-  app_ = &app;
-}
-
-Form::Form(std::string name, std::string className) : Control("Form", std::move(name)), className_(std::move(className)) {
+Form::Form(Application& app, std::string name, std::string className)
+    : Control("Form", std::move(name)), app_(app), className_(std::move(className)) {
   form_ = this;
   visible_ = false;
   byName_[this->name()] = this;
-}
-
-Application& Form::app() const {
-  if (app_ == nullptr) throw std::logic_error(className_ + " is not handed to the application yet");
-  return *app_;
 }
 
 Form::~Form() {
@@ -50,13 +41,13 @@ Control& Form::control(const std::string& name) const {
 }
 
 void Form::runCreateHandler() {
-  if (OnCreate) app().runEvent([this] { OnCreate(this); });
+  if (OnCreate) app_.runEvent([this] { OnCreate(this); });
 }
 
 void Form::show() {
   if (visible()) return;
   setVisible(true);
-  if (OnShow) app().runEvent([this] { OnShow(this); });
+  if (OnShow) app_.runEvent([this] { OnShow(this); });
 }
 
 bool Form::close() {
@@ -65,13 +56,13 @@ bool Form::close() {
   if (!canClose) return false;
   setVisible(false);
   if (OnClose) OnClose(this);
-  if (app().mainForm() == this) app().terminate();
+  if (app_.mainForm() == this) app_.terminate();
   return true;
 }
 
 void Form::userClose() {
   if (!visible()) return;
-  app().runEvent([this] { close(); });
+  app_.runEvent([this] { close(); });
 }
 
 void Form::setFocused(Control* c) {
@@ -80,11 +71,11 @@ void Form::setFocused(Control* c) {
   focused_ = c;
   if (previous) {
     previous->notify(Prop::Focus);
-    if (previous->OnExit) app().runEvent([previous] { previous->OnExit(previous); });
+    if (previous->OnExit) app_.runEvent([previous] { previous->OnExit(previous); });
   }
   if (c) {
     c->notify(Prop::Focus);
-    if (c->OnEnter) app().runEvent([c] { c->OnEnter(c); });
+    if (c->OnEnter) app_.runEvent([c] { c->OnEnter(c); });
   }
 }
 

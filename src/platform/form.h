@@ -18,14 +18,9 @@ using CloseQueryEvent = std::function<void(Form* sender, bool& canClose)>;
 class Form : public Control {
  public:
   Form(Application& app, std::string name, std::string className);
-  // A window built apart from the application (on a helper thread at
-  // start). Until `joinApplication` hands it over it has no application,
-  // and running an event through it would be a programming fault.
-  Form(std::string name, std::string className);
   ~Form() override;
 
-  Application& app() const;
-  void joinApplication(Application& app) { app_ = &app; }
+  Application& app() const { return app_; }
   const std::string& className() const { return className_; }
 
   // Creates a control owned by this form, attached to parent (or the form).
@@ -104,7 +99,7 @@ class Form : public Control {
   CloseQueryEvent OnCloseQuery;
 
  private:
-  Application* app_ = nullptr;
+  Application& app_;
   std::string className_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> order_;

@@ -58,11 +58,9 @@ auto WithWhere(const std::string& where, Lookup lookup) {
   }
 }
 
-}  // namespace
-
-class FormReader final : public DescriptionReader {
+class Loader final : public DescriptionReader {
  public:
-  explicit FormReader(Form& form) : form_(form) {}
+  Loader(Form& form, const HandlerRegistry& handlers) : form_(form), handlers_(handlers) {}
 
   void loadFile(std::string_view path, bool isRoot) { load(path, parseDescription(path, resource(path)), isRoot); }
 
@@ -100,14 +98,14 @@ class FormReader final : public DescriptionReader {
       }
   }
 
-  void finish(const HandlerRegistry& handlers) {
+  void finish() {
     for (const auto& a : associates_) {
       a.upDown->setAssociate(&form_.edit(a.buddy));
       a.upDown->setPosition(a.position);
     }
-    for (const auto& b : bindings_) bind(b, handlers);
+    for (const auto& b : bindings_) bind(b);
     for (const auto& i : itemClicks_)
-      i.group->setItemClick(i.index, WithWhere(i.where, [&] { return handlers.get<NotifyEvent>(i.handler); }));
+      i.group->setItemClick(i.index, WithWhere(i.where, [&] { return handlers_.get<NotifyEvent>(i.handler); }));
   }
 
   // DescriptionReader
@@ -249,13 +247,14 @@ class FormReader final : public DescriptionReader {
     return it == types_.end() ? nullptr : it->second;
   }
 
-  void bind(const PendingBinding& b, const HandlerRegistry& handlers) {
+  void bind(const PendingBinding& b) {
     const EventSlot* slot = b.type ? EventOf(*b.type, b.event) : nullptr;
     if (!slot) throw DescriptionError(b.where + ": " + b.control->name() + " has no event " + b.event);
-    WithWhere(b.where, [&] { slot->bind(*b.control, handlers, b.handler); });
+    WithWhere(b.where, [&] { slot->bind(*b.control, handlers_, b.handler); });
   }
 
   Form& form_;
+  const HandlerRegistry& handlers_;
   std::string where_;
   std::vector<PendingBinding> bindings_;
   std::vector<PendingItemClick> itemClicks_;
@@ -263,40 +262,23 @@ class FormReader final : public DescriptionReader {
   std::unordered_map<const Control*, const ControlType*> types_;
 };
 
-BuiltForm::BuiltForm(std::unique_ptr<Form> form, std::unique_ptr<FormReader> reader)
-    : form_(std::move(form)), reader_(std::move(reader)) {}
-BuiltForm::BuiltForm(BuiltForm&&) noexcept = default;
-BuiltForm& BuiltForm::operator=(BuiltForm&&) noexcept = default;
-BuiltForm::~BuiltForm() = default;
+}  // namespace
 
-std::unique_ptr<Form> BuiltForm::finish(Application& app, const HandlerRegistry& handlers) && {
-  reader_->finish(handlers);
-  reader_.reset();
-  form_->joinApplication(app);
-  return std::move(form_);
-}
-
-BuiltForm BuildFormText(std::string_view where, std::string_view text) {
+std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std::string_view text,
+                                   const HandlerRegistry& handlers) {
   const json head = parseDescription(where, text);
   if (!head.is_object() || !head.contains("name") || !head.contains("class") || !head["name"].is_string() ||
       !head["class"].is_string())
     throw DescriptionError(std::string(where) + ": form needs name and class");
-  auto form = std::make_unique<Form>(head["name"].get<std::string>(), head["class"].get<std::string>());
-  auto reader = std::make_unique<FormReader>(*form);
-  reader->load(where, head, true);
-  return BuiltForm(std::move(form), std::move(reader));
+  auto form = std::make_unique<Form>(app, head["name"].get<std::string>(), head["class"].get<std::string>());
+  Loader loader(*form, handlers);
+  loader.load(where, head, true);
+  loader.finish();
+  return form;
 }
 
-std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std::string_view text,
-                                   const HandlerRegistry& handlers, PrebuiltForms* prebuilt) {
-  if (prebuilt != nullptr)
-    if (std::optional<BuiltForm> built = prebuilt->take(where, text)) return std::move(*built).finish(app, handlers);
-  return BuildFormText(where, text).finish(app, handlers);
-}
-
-std::unique_ptr<Form> LoadForm(Application& app, std::string_view resourcePath, const HandlerRegistry& handlers,
-                               PrebuiltForms* prebuilt) {
-  return LoadFormText(app, resourcePath, resource(resourcePath), handlers, prebuilt);
+std::unique_ptr<Form> LoadForm(Application& app, std::string_view resourcePath, const HandlerRegistry& handlers) {
+  return LoadFormText(app, resourcePath, resource(resourcePath), handlers);
 }
 
 }  // namespace cq

@@ -52,17 +52,11 @@ constexpr const char* kSmallWindows[] = {"forms/TForm2.json", "forms/TForm4.json
                                          "forms/TForm6.json", "forms/TForm8.json", "forms/TForm9.json"};
 }  // namespace
 
-std::vector<std::string_view> WindowDescriptions() {
-  std::vector<std::string_view> all{MainWindow::kDescription};
-  all.insert(all.end(), std::begin(kSmallWindows), std::end(kSmallWindows));
-  return all;
-}
-
 Program::Program(Services services) : app_(services) {}
 
 Program::~Program() { SetMathErrorReporter(nullptr); }
 
-void Program::createWindows(PrebuiltForms* prebuilt) {
+void Program::createWindows() {
   std::string path = app_.services().process.programPath();
   std::string fileName = path.substr(path.find_last_of("/\\") + 1);
   SetMathErrorReporter([this, fileName](const std::string& text) {
@@ -120,9 +114,9 @@ void Program::createWindows(PrebuiltForms* prebuilt) {
   smallWindow("forms/TForm2.json").addPart<WindowLinks>(app_, "TForm2");
   smallWindow("forms/TForm5.json").addPart<ReferencesWindow>(app_);
   smallWindow("forms/TForm9.json").addPart<WindowLinks>(app_, "TForm9");
-  main_->create(prebuilt);
+  main_->create();
 
-  for (auto& window : smallWindows_) window->create(app_, prebuilt);
+  for (auto& window : smallWindows_) window->create(app_);
   openers.bindWindows(app_.form("Form6"), app_.form("Form8"));
 }
 
@@ -136,10 +130,10 @@ Form& Program::form(const std::string& name) { return app_.form(name); }
 
 void Program::showMainWindow() { main_->form().show(); }
 
-int RunProgram(Services services, const std::function<void(Program&)>& frontEnd, PrebuiltForms* prebuilt) {
+int RunProgram(Services services, const std::function<void(Program&)>& frontEnd) {
   Program program(services);
   try {
-    program.createWindows(prebuilt);
+    program.createWindows();
     frontEnd(program);
   } catch (const std::exception& e) {
     services.dialogs.showError(ErrorMessage(e));

@@ -3,7 +3,6 @@
 // order, and hands the message loop to the front end.
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "app/small_window.h"
@@ -13,13 +12,9 @@
 namespace cq {
 
 class MainWindow;
-class PrebuiltForms;
 
 // The application's title, which also captions its message boxes.
 inline constexpr const char* kApplicationTitle = "Quillonex PCB Design Cirquet";
-
-// The descriptions of the seven windows, in creation order.
-std::vector<std::string_view> WindowDescriptions();
 
 class Program {
  public:
@@ -27,9 +22,8 @@ class Program {
   ~Program();
 
   // Entry steps 1 to 4: style "Charcoal HiRes", the title, then Form1,
-  // Form2, Form4, Form5, Form6, Form8, Form9; those `prebuilt` holds are
-  // taken from it.
-  void createWindows(PrebuiltForms* prebuilt = nullptr);
+  // Form2, Form4, Form5, Form6, Form8, Form9.
+  void createWindows();
 
   Application& app() { return app_; }
   MainWindow& mainWindow() { return *main_; }
@@ -53,6 +47,6 @@ class Program {
 // end, which attaches its views, calls showMainWindow() and runs the message
 // loop until the application is terminated. Returns 0; an error that
 // escapes goes to the error box.
-int RunProgram(Services services, const std::function<void(Program&)>& frontEnd, PrebuiltForms* prebuilt = nullptr);
+int RunProgram(Services services, const std::function<void(Program&)>& frontEnd);
 
 }  // namespace cq

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/form_prebuild.h"
 #include "program/program.h"
 #include "ui_qt/exit_when_started.h"
 #include "ui_qt/fonts/font_configuration.h"
@@ -35,9 +34,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   cq::ui::UseOwnFontConfiguration();
-  // The windows are built while QApplication connects to the display and
-  // loads its plugins; the loader binds their handlers.
-  cq::FormPrebuild prebuilt(cq::WindowDescriptions());
   QApplication qapp(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Quillonex PCB Design, Inc."));
   QApplication::setApplicationName(QStringLiteral("Cirquet"));
@@ -49,15 +45,10 @@ int main(int argc, char* argv[]) {
   cq::ui::QtServices qt;
   // Boxes shown while the windows are still being created carry the title too.
   qt.dialogs.setApplicationTitle([] { return std::string(cq::kApplicationTitle); });
-  return cq::RunProgram(
-      qt.services(),
-      [&qt, &prebuilt](cq::Program& program) {
-        // Every window is taken by now.
-        prebuilt.stop();
-        qt.dialogs.setApplicationTitle([&program] { return program.app().title(); });
-        cq::ui::FrontEnd frontEnd(program);
-        cq::ui::ExitWhenStartedForTests(program);
-        frontEnd.run();
-      },
-      &prebuilt);
+  return cq::RunProgram(qt.services(), [&qt](cq::Program& program) {
+    qt.dialogs.setApplicationTitle([&program] { return program.app().title(); });
+    cq::ui::FrontEnd frontEnd(program);
+    cq::ui::ExitWhenStartedForTests(program);
+    frontEnd.run();
+  });
 }

@@ -17,7 +17,7 @@ TestProgram::TestProgram(StartOptions options) {
   if (!options.currentDirectory.empty()) fakes.process.directory = options.currentDirectory;
   if (!options.settings.empty()) fakes.settings.keys[settingsKey()] = options.settings;
   program_ = std::make_unique<Program>(fakes.services());
-  program_->createWindows(options.prebuilt);
+  program_->createWindows();
   // Every solve runs the pre-solve steps once; a last step counts them.
   program_->mainWindow().addPreSolveStep([this] { ++solves_; });
   if (options.showMainWindow) showMainWindow();

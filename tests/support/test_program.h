@@ -27,8 +27,6 @@ struct StartOptions {
   // The process's current directory as the program sees it at start; empty:
   // the fake's own.
   std::string currentDirectory;
-  // Windows built ahead, handed to the loader.
-  PrebuiltForms* prebuilt = nullptr;
 };
 
 // What start-up took, counted on the fakes.

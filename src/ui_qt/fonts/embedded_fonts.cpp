@@ -6,7 +6,6 @@
 #include <QLatin1String>
 #include <QRawFont>
 #include <QtGlobal>
-#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -28,13 +27,13 @@ QByteArray FaceBytes(std::string_view data) {
 }  // namespace
 
 void RegisterEmbeddedFaces() {
-  static std::once_flag registered;
-  std::call_once(registered, [] {
-    for (const auto& [name, data] : embeddedFontFiles()) {
-      if (QFontDatabase::addApplicationFontFromData(FaceBytes(data)) < 0)
-        qWarning("Cirquet: the font face %.*s could not be registered", static_cast<int>(name.size()), name.data());
-    }
-  });
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  for (const auto& [name, data] : embeddedFontFiles()) {
+    if (QFontDatabase::addApplicationFontFromData(FaceBytes(data)) < 0)
+      qWarning("Cirquet: the font face %.*s could not be registered", static_cast<int>(name.size()), name.data());
+  }
 }
 
 void UseEmbeddedFonts() {

@@ -8,8 +8,8 @@
 
 namespace cq::ui {
 
-// Registers the carried faces with Qt, the first time; on any thread, so
-// that it runs while the windows are created. A call meanwhile waits for it.
+// Registers the carried faces with Qt, the first time; later calls return
+// at once. On the application's thread.
 void RegisterEmbeddedFaces();
 
 // Registers the carried faces (RegisterEmbeddedFaces) and makes the
