@@ -3,14 +3,15 @@
 # 963 x 763 QLabel), run by hand: builds both, starts them alternately under
 # Xvfb N times (default 7), and prints the median time from launch to the
 # first drawn window, the ratio, and the resident memory 6 s after start.
-# Other builds of Cirquet (an older one, say, or one without a start
-# helper) are measured in the same runs when given, so that load that comes
-# and goes weighs on all alike.
+# Other builds of Cirquet (an older one, say) are measured in the same runs
+# when given, so that load that comes and goes weighs on all alike.
 # Usage: bench/startup_time.sh [N] [OTHER_CIRQUET...]
 set -euo pipefail
-cd "$(dirname "$0")/.."
 runs="${1:-7}"
-others=("${@:2}")
+# Named from wherever the script was started.
+others=()
+for other in "${@:2}"; do others+=("$(realpath "$other")"); done
+cd "$(dirname "$0")/.."
 display="${CIRQUET_BENCH_DISPLAY:-:97}"
 
 need=()

@@ -147,5 +147,26 @@ TEST_F(FormLoader, MistakesFailLoudly) {
   for (const auto& [name, text] : cases) EXPECT_THROW(load(text), DescriptionError) << name;
 }
 
+// The message of a fault starts with the description it is in, an included
+// part's own name where the fault is in that part.
+TEST_F(FormLoader, AFaultNamesTheDescriptionItIsIn) {
+  const HandlerRegistry none;
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {"test: ", [&] { load(R"({"name":"F","class":"T",)"); }},
+      {"forms/TForm1.json: ", [&] { LoadForm(app, "forms/TForm1.json", none); }},
+      {"forms/main/frame.json: ", [&] { LoadForm(app, "forms/main/frame.json", none); }},
+      {"forms/main/frame.json: ",
+       [&] { LoadFormText(app, "test", R"({"name":"F","class":"T","include":["forms/main/frame.json"]})", none); }},
+  };
+  for (const auto& [where, loadIt] : cases) {
+    try {
+      loadIt();
+      ADD_FAILURE() << where << " loaded";
+    } catch (const DescriptionError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(where)) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cq

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>

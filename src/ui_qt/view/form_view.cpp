@@ -6,13 +6,11 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/application.h"
-#include "platform/resources.h"
 #include "ui_qt/style/style_scope.h"
 #include "ui_qt/style/theme.h"
 #include "ui_qt/view/control_style.h"

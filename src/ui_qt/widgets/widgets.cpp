@@ -17,8 +17,7 @@ QPixmap RenderSvg(const QByteArray& svg, QSize logicalSize, qreal devicePixelRat
   if (svg.isEmpty() || logicalSize.isEmpty()) return {};
   QSvgRenderer renderer(PictureWithEmbeddedFonts(svg));
   if (!renderer.isValid()) return {};
-  // The format a transparent pixmap of the raster engine has.
-  QImage pm(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+  QPixmap pm(logicalSize * devicePixelRatio);
   pm.setDevicePixelRatio(devicePixelRatio);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -29,8 +28,7 @@ QPixmap RenderSvg(const QByteArray& svg, QSize logicalSize, qreal devicePixelRat
   drawn.scale(QSizeF(logicalSize), Qt::KeepAspectRatio);
   const QPointF corner((logicalSize.width() - drawn.width()) / 2, (logicalSize.height() - drawn.height()) / 2);
   renderer.render(&p, QRectF(corner, drawn));
-  p.end();
-  return QPixmap::fromImage(std::move(pm));
+  return pm;
 }
 
 PanelWidget::PanelWidget(QWidget* parent) : QFrame(parent) {
@@ -73,9 +71,8 @@ void SvgImageWidget::setSvg(const QByteArray& svg) {
 void SvgImageWidget::paintEvent(QPaintEvent*) {
   if (svg_.isEmpty()) return;
   const qreal dpr = devicePixelRatioF();
-  if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size() || cache_.devicePixelRatio() != dpr) {
+  if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size() || cache_.devicePixelRatio() != dpr)
     cache_ = RenderSvg(svg_, size(), dpr);
-  }
   QPainter p(this);
   p.drawPixmap(0, 0, cache_);
 }

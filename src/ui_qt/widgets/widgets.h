@@ -4,7 +4,6 @@
 // up-down arrows and the radio group with the framework's item layout.
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
