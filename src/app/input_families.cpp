@@ -1,6 +1,5 @@
 #include "app/input_families.h"
 
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -17,9 +16,9 @@ bool endsWith(const std::string& s, const std::string& tail) {
 void InputFamilies::registerHandlers(HandlerRegistry& handlers) {
   // Every member of a family does the same thing; the names come from the
   // same table that binds them, so the two never drift apart.
-  const auto table = nlohmann::json::parse(resource("forms/main/input_families.json"));
+  const DescriptionNode table = descriptionResource("forms/main/input_families.json");
   std::set<std::string> names;
-  for (const auto& [control, events] : table.at("bindings").items())
+  for (const auto& [control, events] : table["bindings"].items())
     for (const auto& [event, handler] : events.items()) names.insert(handler.get<std::string>());
 
   for (const std::string& name : names) {

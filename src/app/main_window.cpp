@@ -23,14 +23,22 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::create() {
-  constexpr std::string_view kDescription = "forms/TForm1.json";
-  create(kDescription, resource(kDescription));
+  registerHandlers();
+  attach(LoadForm(app_, "forms/TForm1.json", handlers_));
 }
 
 void MainWindow::create(std::string_view where, std::string_view description) {
+  registerHandlers();
+  attach(LoadFormText(app_, where, description, handlers_));
+}
+
+void MainWindow::registerHandlers() {
   handlers_.add("TForm1.Button1Click", this, &MainWindow::Button1Click);
   for (auto& part : parts_) part->registerHandlers(handlers_);
-  form_ = &app_.addForm(LoadFormText(app_, where, description, handlers_));
+}
+
+void MainWindow::attach(std::unique_ptr<Form> built) {
+  form_ = &app_.addForm(std::move(built));
   decimalMode_ = &form_->label("Label165");
   units_ = &form_->radio("RadioGroup6");
   for (auto& part : parts_) part->attach(*form_);

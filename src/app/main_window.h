@@ -117,6 +117,9 @@ class MainWindow {
   Form* form_ = nullptr;
   HandlerRegistry handlers_;
   void registerPage(CalculatorPage& page);
+  void registerHandlers();
+  // Makes the built window the application's and attaches the parts.
+  void attach(std::unique_ptr<Form> built);
 
   std::vector<std::unique_ptr<WindowPart>> parts_;
   std::vector<CalculatorPage*> pages_;

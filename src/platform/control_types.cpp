@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/button_group.h"
@@ -11,8 +10,6 @@
 namespace cq {
 
 namespace {
-
-using nlohmann::json;
 
 template <typename T>
 Control& Create(Form& form, const std::string& name, Control* parent) {
@@ -37,7 +34,7 @@ constexpr EventSlot kCommonEvents[] = {On<&Control::OnClick>("OnClick"), On<&Con
                                        On<&Control::OnExit>("OnExit")};
 
 constexpr std::string_view kLabelProperties[] = {"alignment", "wordWrap"};
-void ReadLabel(Control& control, const json& j, DescriptionReader& reader) {
+void ReadLabel(Control& control, const DescriptionNode& j, DescriptionReader& reader) {
   auto& l = static_cast<Label&>(control);
   if (j.contains("alignment")) l.setAlignment(reader.alignment(j["alignment"]));
   if (j.contains("wordWrap")) l.setWordWrap(j["wordWrap"].get<bool>());
@@ -46,7 +43,7 @@ void ReadLabel(Control& control, const json& j, DescriptionReader& reader) {
 constexpr std::string_view kEditProperties[] = {"text", "readOnly", "maxLength", "alignment"};
 constexpr EventSlot kEditEvents[] = {On<&KeyControl::OnKeyDown>("OnKeyDown"),
                                      On<&KeyControl::OnKeyPress>("OnKeyPress"), On<&Edit::OnChange>("OnChange")};
-void ReadEdit(Control& control, const json& j, DescriptionReader& reader) {
+void ReadEdit(Control& control, const DescriptionNode& j, DescriptionReader& reader) {
   auto& e = static_cast<Edit&>(control);
   if (j.contains("text")) e.setText(j["text"].get<std::string>());
   if (j.contains("readOnly")) e.setReadOnly(j["readOnly"].get<bool>());
@@ -58,7 +55,7 @@ void ReadEdit(Control& control, const json& j, DescriptionReader& reader) {
 }
 
 constexpr std::string_view kMemoProperties[] = {"text", "lines", "readOnly", "maxLength", "alignment", "wordWrap"};
-void ReadMemo(Control& control, const json& j, DescriptionReader& reader) {
+void ReadMemo(Control& control, const DescriptionNode& j, DescriptionReader& reader) {
   ReadEdit(control, j, reader);
   auto& m = static_cast<Memo&>(control);
   if (j.contains("lines")) m.setLines(j["lines"].get<std::vector<std::string>>());
@@ -66,18 +63,18 @@ void ReadMemo(Control& control, const json& j, DescriptionReader& reader) {
 }
 
 constexpr std::string_view kButtonProperties[] = {"glyph"};
-void ReadButton(Control& control, const json& j, DescriptionReader&) {
+void ReadButton(Control& control, const DescriptionNode& j, DescriptionReader&) {
   if (j.contains("glyph")) static_cast<Button&>(control).setGlyph(j["glyph"].get<std::string>());
 }
 
 constexpr std::string_view kCheckBoxProperties[] = {"checked"};
 constexpr EventSlot kCheckBoxEvents[] = {On<&CheckBox::OnKeyPress>("OnKeyPress")};
-void ReadCheckBox(Control& control, const json& j, DescriptionReader&) {
+void ReadCheckBox(Control& control, const DescriptionNode& j, DescriptionReader&) {
   if (j.contains("checked")) static_cast<CheckBox&>(control).setChecked(j["checked"].get<bool>());
 }
 
 constexpr std::string_view kRadioGroupProperties[] = {"items", "itemIndex", "columns"};
-void ReadRadioGroup(Control& control, const json& j, DescriptionReader&) {
+void ReadRadioGroup(Control& control, const DescriptionNode& j, DescriptionReader&) {
   auto& r = static_cast<RadioGroup&>(control);
   if (j.contains("items")) r.setItems(j["items"].get<std::vector<std::string>>());
   if (j.contains("columns")) r.setColumns(j["columns"].get<int>());
@@ -88,7 +85,7 @@ constexpr std::string_view kComboBoxProperties[] = {"items", "itemIndex", "text"
 constexpr EventSlot kComboBoxEvents[] = {On<&KeyControl::OnKeyDown>("OnKeyDown"),
                                          On<&KeyControl::OnKeyPress>("OnKeyPress"),
                                          On<&ComboBox::OnChange>("OnChange")};
-void ReadComboBox(Control& control, const json& j, DescriptionReader&) {
+void ReadComboBox(Control& control, const DescriptionNode& j, DescriptionReader&) {
   auto& c = static_cast<ComboBox&>(control);
   if (j.contains("items")) c.setItems(j["items"].get<std::vector<std::string>>());
   if (j.contains("itemIndex")) c.setItemIndex(j["itemIndex"].get<int>());
@@ -99,7 +96,7 @@ void ReadComboBox(Control& control, const json& j, DescriptionReader&) {
 // The range with the class's default maximum when the description gives
 // none; the position always, so it is clamped to the range.
 template <int DefaultMax>
-void ReadRange(Control& control, const json& j, DescriptionReader&) {
+void ReadRange(Control& control, const DescriptionNode& j, DescriptionReader&) {
   auto& r = static_cast<RangedControl&>(control);
   r.setRange(j.value("min", 0), j.value("max", DefaultMax));
   r.setPosition(j.value("position", 0));
@@ -112,7 +109,7 @@ constexpr std::string_view kUpDownProperties[] = {"min", "max", "position", "ass
 // An up-down's click is its arrow's; it is never entered.
 constexpr EventSlot kUpDownEvents[] = {On<&UpDown::OnChanging>("OnChanging"), On<&UpDown::OnClickButton>("OnClick"),
                                        On<&UpDown::OnExit>("OnExit")};
-void ReadUpDown(Control& control, const json& j, DescriptionReader& reader) {
+void ReadUpDown(Control& control, const DescriptionNode& j, DescriptionReader& reader) {
   ReadRange<100>(control, j, reader);
   auto& u = static_cast<UpDown&>(control);
   if (j.contains("associate")) reader.associateLater(u, j["associate"].get<std::string>(), u.position());
@@ -120,7 +117,7 @@ void ReadUpDown(Control& control, const json& j, DescriptionReader& reader) {
 
 constexpr std::string_view kTabControlProperties[] = {"tabs", "tabIndex", "multiLine"};
 constexpr EventSlot kTabControlEvents[] = {On<&TabControl::OnChange>("OnChange")};
-void ReadTabControl(Control& control, const json& j, DescriptionReader&) {
+void ReadTabControl(Control& control, const DescriptionNode& j, DescriptionReader&) {
   auto& t = static_cast<TabControl&>(control);
   if (j.contains("tabs")) t.setTabs(j["tabs"].get<std::vector<std::string>>());
   if (j.contains("multiLine")) t.setMultiLine(j["multiLine"].get<bool>());
@@ -130,12 +127,12 @@ void ReadTabControl(Control& control, const json& j, DescriptionReader&) {
 // The active page is one of the children, so it is read after them.
 constexpr std::string_view kPageControlProperties[] = {"activePage"};
 constexpr EventSlot kPageControlEvents[] = {On<&PageControl::OnChange>("OnChange")};
-void ReadActivePage(Control& control, const json& j) {
+void ReadActivePage(Control& control, const DescriptionNode& j) {
   if (j.contains("activePage")) static_cast<PageControl&>(control).setActivePage(j["activePage"].get<int>());
 }
 
 constexpr std::string_view kImageProperties[] = {"picture", "stretch"};
-void ReadImage(Control& control, const json& j, DescriptionReader& reader) {
+void ReadImage(Control& control, const DescriptionNode& j, DescriptionReader& reader) {
   auto& i = static_cast<Image&>(control);
   if (j.contains("picture")) {
     std::string pic = j["picture"].get<std::string>();
@@ -147,11 +144,11 @@ void ReadImage(Control& control, const json& j, DescriptionReader& reader) {
 
 constexpr std::string_view kStatusBarProperties[] = {"panels", "autoHint"};
 constexpr std::string_view kStatusPanelKeys[] = {"text", "width", "alignment", "bevel"};
-void ReadStatusBar(Control& control, const json& j, DescriptionReader& reader) {
+void ReadStatusBar(Control& control, const DescriptionNode& j, DescriptionReader& reader) {
   auto& s = static_cast<StatusBar&>(control);
   std::vector<StatusPanel> panels;
   if (j.contains("panels"))
-    for (const auto& p : j["panels"]) {
+    for (const DescriptionNode p : j["panels"]) {
       reader.checkKeys(p, kStatusPanelKeys, s.name() + " panel");
       panels.push_back({p.value("text", std::string()), p.value("width", 50),
                         p.contains("alignment") ? reader.alignment(p["alignment"]) : Alignment::Left,
@@ -163,17 +160,17 @@ void ReadStatusBar(Control& control, const json& j, DescriptionReader& reader) {
 
 constexpr std::string_view kTimerProperties[] = {"interval"};
 constexpr EventSlot kTimerEvents[] = {On<&Timer::OnTimer>("OnTimer")};
-void ReadTimer(Control& control, const json& j, DescriptionReader&) {
+void ReadTimer(Control& control, const DescriptionNode& j, DescriptionReader&) {
   if (j.contains("interval")) static_cast<Timer&>(control).setInterval(j["interval"].get<int>());
 }
 
 constexpr std::string_view kButtonGroupProperties[] = {"buttonHeight", "items"};
 constexpr std::string_view kButtonGroupItemKeys[] = {"caption", "OnClick"};
-void ReadButtonGroup(Control& control, const json& j, DescriptionReader& reader) {
+void ReadButtonGroup(Control& control, const DescriptionNode& j, DescriptionReader& reader) {
   auto& g = static_cast<ButtonGroup&>(control);
   if (j.contains("buttonHeight")) g.setButtonHeight(j["buttonHeight"].get<int>());
   if (j.contains("items"))
-    for (const auto& item : j["items"]) {
+    for (const DescriptionNode item : j["items"]) {
       reader.checkKeys(item, kButtonGroupItemKeys, g.name() + " item");
       g.addItem(item.value("caption", std::string()));
       if (item.contains("OnClick")) reader.bindItemClick(g, g.count() - 1, item["OnClick"].get<std::string>());

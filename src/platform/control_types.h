@@ -4,11 +4,11 @@
 // reads beside those every control has, and the events it binds. The
 // loader (form_loader.cpp) reads the common properties and keeps the
 // bookkeeping; a new type of control is a class and a row here.
-#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/description_node.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
 
@@ -22,9 +22,9 @@ class DescriptionReader {
   // Throws DescriptionError, naming the description.
   [[noreturn]] virtual void fail(const std::string& what) const = 0;
   // A key of j outside allowed fails; what names j.
-  virtual void checkKeys(const nlohmann::json& j, std::span<const std::string_view> allowed,
+  virtual void checkKeys(const DescriptionNode& j, std::span<const std::string_view> allowed,
                          const std::string& what) const = 0;
-  virtual Alignment alignment(const nlohmann::json& j) const = 0;
+  virtual Alignment alignment(const DescriptionNode& j) const = 0;
   // The buddy is joined, and the position set again, once every control
   // of the window exists.
   virtual void associateLater(UpDown& upDown, std::string buddy, int position) = 0;
@@ -51,8 +51,8 @@ struct ControlType {
   // The properties of its own, read by read before the common ones, and by
   // readAfterChildren once the children exist.
   std::span<const std::string_view> properties = {};
-  void (*read)(Control& control, const nlohmann::json& j, DescriptionReader& reader) = nullptr;
-  void (*readAfterChildren)(Control& control, const nlohmann::json& j) = nullptr;
+  void (*read)(Control& control, const DescriptionNode& j, DescriptionReader& reader) = nullptr;
+  void (*readAfterChildren)(Control& control, const DescriptionNode& j) = nullptr;
   // Its own events, looked up before the common OnClick, OnEnter and OnExit
   // that it takes when commonEvents is set.
   std::span<const EventSlot> events = {};

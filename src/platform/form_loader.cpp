@@ -18,6 +18,7 @@ namespace cq {
 namespace {
 
 using nlohmann::json;
+using Keys = std::set<std::string, std::less<>>;
 
 struct PendingBinding {
   Control* control;
@@ -40,9 +41,10 @@ struct PendingAssociate {
   int position;
 };
 
-json parseDescription(std::string_view where, std::string_view text) {
+// Description text, encoded for the loader.
+std::string parseDescription(std::string_view where, std::string_view text) {
   try {
-    return json::parse(text);
+    return EncodeDescription(json::parse(text));
   } catch (const json::exception& e) {
     throw DescriptionError(std::string(where) + ": " + e.what());
   }
@@ -62,36 +64,36 @@ class Loader final : public DescriptionReader {
  public:
   Loader(Form& form, const HandlerRegistry& handlers) : form_(form), handlers_(handlers) {}
 
-  void loadFile(std::string_view path, bool isRoot) { load(path, parseDescription(path, resource(path)), isRoot); }
+  void loadFile(std::string_view path, bool isRoot) { load(path, descriptionResource(path), isRoot); }
 
-  void load(std::string_view path, const json& doc, bool isRoot) {
+  void load(std::string_view path, const DescriptionNode& doc, bool isRoot) {
     where_ = std::string(path);
     try {
       apply(doc, isRoot);
-    } catch (const json::exception& e) {
+    } catch (const DescriptionValueError& e) {
       // A value of the wrong kind ("visible": "yes") is a description fault too.
       fail(e.what());
     }
   }
 
-  void apply(const json& doc, bool isRoot) {
-    static const std::set<std::string> rootKeys = {"name", "class", "caption", "clientWidth", "clientHeight",
+  void apply(const DescriptionNode& doc, bool isRoot) {
+    static const Keys rootKeys = {"name", "class", "caption", "clientWidth", "clientHeight",
                                                    "borderStyle", "maximizeBox", "minimizeBox", "closeBox", "centered",
                                                    "font", "color", "hint", "handCursor", "events", "include", "controls",
                                                    "bindings", "menu", "comment"};
-    static const std::set<std::string> partKeys = {"include", "controls", "bindings", "comment"};
+    static const Keys partKeys = {"include", "controls", "bindings", "comment"};
     checkKeys(doc, isRoot ? rootKeys : partKeys, "document");
     if (isRoot) applyForm(doc);
     if (doc.contains("controls"))
-      for (const auto& c : doc["controls"]) createControl(c, nullptr);
+      for (const DescriptionNode c : doc["controls"]) createControl(c, nullptr);
     if (doc.contains("bindings"))
       for (const auto& [name, events] : doc["bindings"].items()) {
-        Control& c = form_.control(name);
+        Control& c = form_.control(std::string(name));
         for (const auto& [event, handler] : events.items())
-          bindings_.push_back({&c, typeOf(c), event, handler.get<std::string>(), where_});
+          bindings_.push_back({&c, typeOf(c), std::string(event), handler.get<std::string>(), where_});
       }
     if (doc.contains("include"))
-      for (const auto& inc : doc["include"]) {
+      for (const DescriptionNode inc : doc["include"]) {
         std::string saved = where_;
         loadFile(inc.get<std::string>(), false);
         where_ = saved;
@@ -111,7 +113,8 @@ class Loader final : public DescriptionReader {
   // DescriptionReader
   [[noreturn]] void fail(const std::string& what) const override { throw DescriptionError(where_ + ": " + what); }
 
-  void checkKeys(const json& j, std::span<const std::string_view> allowed, const std::string& what) const override {
+  void checkKeys(const DescriptionNode& j, std::span<const std::string_view> allowed,
+                 const std::string& what) const override {
     checkKeys(j, {}, what, allowed);
   }
 
@@ -123,7 +126,7 @@ class Loader final : public DescriptionReader {
     itemClicks_.push_back({&group, index, std::move(handler), where_});
   }
 
-  Alignment alignment(const json& j) const override {
+  Alignment alignment(const DescriptionNode& j) const override {
     const std::string a = j.get<std::string>();
     if (a == "left") return Alignment::Left;
     if (a == "right") return Alignment::Right;
@@ -133,16 +136,16 @@ class Loader final : public DescriptionReader {
 
  private:
   // Keys of allowed or of extra: a control's own keys beside the common ones.
-  void checkKeys(const json& j, const std::set<std::string>& allowed, const std::string& what,
+  void checkKeys(const DescriptionNode& j, const Keys& allowed, const std::string& what,
                  std::span<const std::string_view> extra = {}) const {
-    if (!j.is_object()) fail(what + " is not an object");
+    if (!j.isObject()) fail(what + " is not an object");
     for (const auto& [key, value] : j.items())
       if (!allowed.count(key) && std::find(extra.begin(), extra.end(), key) == extra.end())
-        fail(what + ": unknown property " + key);
+        fail(what + ": unknown property " + std::string(key));
   }
 
-  Font font(const json& j, Font f) const {
-    static const std::set<std::string> fontKeys = {"name", "height", "color", "bold", "italic", "underline"};
+  Font font(const DescriptionNode& j, Font f) const {
+    static const Keys fontKeys = {"name", "height", "color", "bold", "italic", "underline"};
     checkKeys(j, fontKeys, "font");
     if (j.contains("name")) f.name = j["name"].get<std::string>();
     if (j.contains("height")) f.height = j["height"].get<int>();
@@ -153,10 +156,10 @@ class Loader final : public DescriptionReader {
     return f;
   }
 
-  void applyCommon(Control& c, const ControlType& type, const json& j) {
+  void applyCommon(Control& c, const ControlType& type, const DescriptionNode& j) {
     if (j.contains("bounds")) {
-      const auto& b = j["bounds"];
-      if (!b.is_array() || b.size() != 4) fail(c.name() + ": bounds must be [left, top, width, height]");
+      const DescriptionNode b = j["bounds"];
+      if (!b.isArray() || b.size() != 4) fail(c.name() + ": bounds must be [left, top, width, height]");
       c.setBounds({b[0].get<int>(), b[1].get<int>(), b[2].get<int>(), b[3].get<int>()});
     }
     if (j.contains("visible")) c.setVisible(j["visible"].get<bool>());
@@ -170,10 +173,10 @@ class Loader final : public DescriptionReader {
     if (j.contains("tag")) c.setTag(j["tag"].get<int>());
     if (j.contains("events"))
       for (const auto& [event, handler] : j["events"].items())
-        bindings_.push_back({&c, &type, event, handler.get<std::string>(), where_});
+        bindings_.push_back({&c, &type, std::string(event), handler.get<std::string>(), where_});
   }
 
-  void applyForm(const json& j) {
+  void applyForm(const DescriptionNode& j) {
     if (j.contains("clientWidth") || j.contains("clientHeight"))
       form_.setBounds({0, 0, j.value("clientWidth", 0), j.value("clientHeight", 0)});
     if (j.contains("borderStyle")) {
@@ -189,39 +192,33 @@ class Loader final : public DescriptionReader {
     if (j.contains("minimizeBox")) form_.setMinimizeBox(j["minimizeBox"].get<bool>());
     if (j.contains("closeBox")) form_.setCloseBox(j["closeBox"].get<bool>());
     if (j.contains("centered")) form_.setCentered(j["centered"].get<bool>());
-    // The properties every control has, without a copy of the controls.
-    static const std::set<std::string> formOnly = {"name",        "class",       "clientWidth", "clientHeight",
-                                                   "borderStyle", "maximizeBox", "minimizeBox", "closeBox",
-                                                   "centered",    "include",     "controls",    "bindings",    "menu", "comment"};
-    json common = json::object();
-    for (const auto& [key, value] : j.items())
-      if (!formOnly.count(key)) common[key] = value;
+    // The properties every control has; none of them is one of the form's own.
     types_.emplace(&form_, &FormType());
-    applyCommon(form_, FormType(), common);
+    applyCommon(form_, FormType(), j);
     if (j.contains("menu")) {
-      const json& description = j["menu"];
-      static const std::set<std::string> menuKeys = {"name", "items"};
+      const DescriptionNode description = j["menu"];
+      static const Keys menuKeys = {"name", "items"};
       checkKeys(description, menuKeys, "menu");
-      auto& menu = form_.create<MainMenu>(description.at("name").get<std::string>());
+      auto& menu = form_.create<MainMenu>(description["name"].get<std::string>());
       types_.emplace(&menu, &MenuItemType());
       form_.setMenu(&menu);
       if (description.contains("items"))
-        for (const auto& item : description["items"]) createMenuItem(item, &menu);
+        for (const DescriptionNode item : description["items"]) createMenuItem(item, &menu);
     }
   }
 
-  void createMenuItem(const json& j, Control* parent) {
-    static const std::set<std::string> itemKeys = {"name", "caption", "visible", "enabled", "hint", "events", "items"};
+  void createMenuItem(const DescriptionNode& j, Control* parent) {
+    static const Keys itemKeys = {"name", "caption", "visible", "enabled", "hint", "events", "items"};
     checkKeys(j, itemKeys, "menu item");
-    auto& item = form_.create<MenuItem>(j.at("name").get<std::string>(), parent);
+    auto& item = form_.create<MenuItem>(j["name"].get<std::string>(), parent);
     types_.emplace(&item, &MenuItemType());
     applyCommon(item, MenuItemType(), j);
     if (j.contains("items"))
-      for (const auto& child : j["items"]) createMenuItem(child, &item);
+      for (const DescriptionNode child : j["items"]) createMenuItem(child, &item);
   }
 
-  void createControl(const json& j, Control* enclosing) {
-    if (!j.is_object() || !j.contains("type") || !j.contains("name")) fail("control without type or name");
+  void createControl(const DescriptionNode& j, Control* enclosing) {
+    if (!j.isObject() || !j.contains("type") || !j.contains("name")) fail("control without type or name");
     const std::string type = j["type"].get<std::string>();
     const std::string name = j["name"].get<std::string>();
     Control* parent = enclosing;
@@ -229,7 +226,7 @@ class Loader final : public DescriptionReader {
 
     const ControlType* row = ControlTypeNamed(type);
     if (!row) fail(name + ": unknown control type " + type);
-    static const std::set<std::string> common = {"type", "name", "parent", "bounds", "visible", "enabled", "hint",
+    static const Keys common = {"type", "name", "parent", "bounds", "visible", "enabled", "hint",
                                                  "caption", "font", "color", "handCursor", "tabStop", "tag", "events",
                                                  "controls", "comment"};
     checkKeys(j, common, name, row->properties);
@@ -238,7 +235,7 @@ class Loader final : public DescriptionReader {
     if (row->read) row->read(created, j, *this);
     applyCommon(created, *row, j);
     if (j.contains("controls"))
-      for (const auto& child : j["controls"]) createControl(child, &created);
+      for (const DescriptionNode child : j["controls"]) createControl(child, &created);
     if (row->readAfterChildren) row->readAfterChildren(created, j);
   }
 
@@ -262,13 +259,10 @@ class Loader final : public DescriptionReader {
   std::unordered_map<const Control*, const ControlType*> types_;
 };
 
-}  // namespace
-
-std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std::string_view text,
-                                   const HandlerRegistry& handlers) {
-  const json head = parseDescription(where, text);
-  if (!head.is_object() || !head.contains("name") || !head.contains("class") || !head["name"].is_string() ||
-      !head["class"].is_string())
+std::unique_ptr<Form> LoadDescription(Application& app, std::string_view where, const DescriptionNode& head,
+                                      const HandlerRegistry& handlers) {
+  if (!head.isObject() || !head.contains("name") || !head.contains("class") || !head["name"].isString() ||
+      !head["class"].isString())
     throw DescriptionError(std::string(where) + ": form needs name and class");
   auto form = std::make_unique<Form>(app, head["name"].get<std::string>(), head["class"].get<std::string>());
   Loader loader(*form, handlers);
@@ -277,8 +271,16 @@ std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std
   return form;
 }
 
+}  // namespace
+
+std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std::string_view text,
+                                   const HandlerRegistry& handlers) {
+  const std::string block = parseDescription(where, text);
+  return LoadDescription(app, where, DescriptionNode::Root(block), handlers);
+}
+
 std::unique_ptr<Form> LoadForm(Application& app, std::string_view resourcePath, const HandlerRegistry& handlers) {
-  return LoadFormText(app, resourcePath, resource(resourcePath), handlers);
+  return LoadDescription(app, resourcePath, descriptionResource(resourcePath), handlers);
 }
 
 }  // namespace cq

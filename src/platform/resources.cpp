@@ -16,4 +16,10 @@ std::string_view resource(std::string_view path) {
   throw DescriptionError("missing resource: " + std::string(path));
 }
 
+DescriptionNode descriptionResource(std::string_view path) {
+  for (const auto& [name, block] : compiledDescriptions())
+    if (name == path) return DescriptionNode::Root(block);
+  throw DescriptionError("missing resource: " + std::string(path));
+}
+
 }  // namespace cq

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/description_node.h"
+
 namespace cq {
 
 // Path (relative to the resources folder, for example "forms/TForm2.json")
@@ -14,5 +16,11 @@ std::span<const std::pair<std::string_view, std::string_view>> embeddedResources
 // Contents of one embedded file; throws DescriptionError when it is missing.
 std::string_view resource(std::string_view path);
 bool hasResource(std::string_view path);
+
+// The window descriptions among them (forms/...), encoded when the program
+// was built.
+std::span<const std::pair<std::string_view, std::string_view>> compiledDescriptions();
+// One of them by its path; throws DescriptionError when it is missing.
+DescriptionNode descriptionResource(std::string_view path);
 
 }  // namespace cq

@@ -1,0 +1,129 @@
+// Encoded window descriptions: they read back as the JSON they came from,
+// a value of the wrong kind fails, and the program's own are in step with
+// their text.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/description_node.h"
+#include "platform/resources.h"
+
+namespace cq {
+namespace {
+
+using nlohmann::json;
+using Kind = DescriptionNode::Kind;
+
+// Reads an encoded node back into JSON through the node's own interface;
+// integers within int's range.
+json Decoded(const DescriptionNode& node) {
+  switch (node.kind()) {
+    case Kind::Null: return nullptr;
+    case Kind::Boolean: return node.get<bool>();
+    case Kind::Integer: return node.get<int>();
+    case Kind::String: return node.get<std::string>();
+    case Kind::Array: {
+      json out = json::array();
+      for (const DescriptionNode element : node) out.push_back(Decoded(element));
+      return out;
+    }
+    case Kind::Object: {
+      json out = json::object();
+      for (const auto& [key, value] : node.items()) out[std::string(key)] = Decoded(value);
+      return out;
+    }
+    case Kind::Float: break;
+  }
+  throw std::logic_error("no number with a fraction expected here");
+}
+
+TEST(DescriptionNode, ReadsBackEveryKindOfValue) {
+  const json text = json::parse(R"({
+    "name": "Form1", "visible": false, "enabled": true, "nothing": null,
+    "escaped": "Tab\there \"quoted\" \u00b0C \u0000 end", "empty": "",
+    "bounds": [592, -8, 0, 2147483647, -2147483648], "items": ["Imperial", "Metric"], "none": [], "bare": {},
+    "font": {"name": "Verdana", "height": -11, "bold": true},
+    "controls": [{"type": "Label", "name": "L"}, {"type": "Edit", "name": "E", "controls": [[1, [2]], {}]}]
+  })");
+  const std::string block = EncodeDescription(text);
+  const DescriptionNode root = DescriptionNode::Root(block);
+  EXPECT_EQ(Decoded(root), text);
+
+  EXPECT_EQ(root.size(), text.size());
+  EXPECT_EQ(root["escaped"].get<std::string>().size(), text["escaped"].get<std::string>().size()) << "the NUL is kept";
+  EXPECT_EQ(root["bounds"][0].get<int>(), 592);
+  EXPECT_EQ(root["bounds"][4].get<int>(), -2147483648);
+  EXPECT_EQ(root["items"].get<std::vector<std::string>>(), (std::vector<std::string>{"Imperial", "Metric"}));
+  EXPECT_EQ(root["none"].size(), 0u);
+  EXPECT_EQ(root["name"].size(), 0u) << "a text has no entries";
+  EXPECT_EQ(root.value("missing", 7), 7);
+  EXPECT_EQ(root["font"].value("height", 0), -11);
+  EXPECT_EQ(root.value("name", std::string()), "Form1");
+  EXPECT_TRUE(root.contains("nothing"));
+  EXPECT_FALSE(root["name"].contains("name")) << "a text has no keys";
+  // Keys come in their order, whatever the text's.
+  std::vector<std::string_view> keys;
+  for (const auto& item : root["font"].items()) keys.push_back(item.key);
+  EXPECT_EQ(keys, (std::vector<std::string_view>{"bold", "height", "name"}));
+}
+
+TEST(DescriptionNode, NumbersBeyondAnIntOrWithAFractionAreNoInt) {
+  const std::string block = EncodeDescription(json::parse(R"([2147483648, -2147483649, 1.5, 18446744073709551615])"));
+  const DescriptionNode root = DescriptionNode::Root(block);
+  EXPECT_EQ(root[0].kind(), Kind::Integer);
+  EXPECT_EQ(root[2].kind(), Kind::Float);
+  EXPECT_EQ(root[3].kind(), Kind::Float) << "beyond the signed range";
+  for (int i = 0; i < 4; ++i) EXPECT_THROW(root[i].get<int>(), DescriptionValueError) << i;
+}
+
+TEST(DescriptionNode, AValueOfAnotherKindOrAMissingEntryFails) {
+  const std::string block = EncodeDescription(json::parse(R"({"visible": "yes", "items": [1], "height": true})"));
+  const DescriptionNode root = DescriptionNode::Root(block);
+  try {
+    root["visible"].get<bool>();
+    ADD_FAILURE() << "a text read as a boolean";
+  } catch (const DescriptionValueError& e) {
+    EXPECT_STREQ(e.what(), "a boolean is wanted, not a text");
+  }
+  EXPECT_THROW(root["height"].get<int>(), DescriptionValueError);
+  EXPECT_THROW(root["items"].get<std::vector<std::string>>(), DescriptionValueError);
+  EXPECT_THROW(root["items"][1], DescriptionValueError);
+  EXPECT_THROW(root["none"], DescriptionValueError);
+  EXPECT_THROW(root[0], DescriptionValueError) << "an object is not a list";
+  EXPECT_THROW(root["visible"]["x"], DescriptionValueError) << "a text is not an object";
+  EXPECT_THROW(root["visible"].items(), DescriptionValueError);
+  EXPECT_THROW(root["visible"].begin(), DescriptionValueError);
+}
+
+TEST(DescriptionNode, OnlyAnEncodedBlockIsRead) {
+  const std::string block = EncodeDescription(json::parse(R"({"name": "F"})"));
+  EXPECT_NO_THROW(DescriptionNode::Root(block));
+  for (const std::string& bad : {std::string(), std::string(R"({"name": "F"})"), block.substr(0, block.size() - 1),
+                                 block + "x", "CQD0" + block.substr(4)})
+    EXPECT_THROW(DescriptionNode::Root(bad), DescriptionError) << bad.size();
+}
+
+// The build encodes the descriptions; what it embedded is what their text
+// says now.
+TEST(DescriptionNode, EveryEmbeddedDescriptionIsEncodedFromItsText) {
+  int descriptions = 0;
+  for (const auto& [path, text] : embeddedResources()) {
+    if (!path.starts_with("forms/")) continue;
+    ++descriptions;
+    const std::string expected = EncodeDescription(json::parse(text));
+    bool found = false;
+    for (const auto& [name, block] : compiledDescriptions())
+      if (name == path) {
+        found = true;
+        EXPECT_EQ(block, expected) << path;
+      }
+    EXPECT_TRUE(found) << path << " is not encoded";
+  }
+  EXPECT_EQ(descriptions, static_cast<int>(compiledDescriptions().size()));
+  EXPECT_GT(descriptions, 7) << "every window and its parts";
+}
+
+}  // namespace
+}  // namespace cq
