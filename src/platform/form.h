@@ -1,9 +1,11 @@
 #pragma once
 // A top-level window: owns its controls, finds them by name and tells its
 // observers about every property write.
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/controls.h"
@@ -103,7 +105,12 @@ class Form : public Control {
   std::string className_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> order_;
-  std::map<std::string, Control*, std::less<>> byName_;
+  // Looked up by any text, without a copy of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
   std::vector<ControlObserver*> observers_;
   Control* focused_ = nullptr;
   MainMenu* menu_ = nullptr;

@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/application.h"
@@ -18,7 +18,7 @@ namespace cq {
 namespace {
 
 using nlohmann::json;
-using Keys = std::set<std::string, std::less<>>;
+using Keys = std::unordered_set<std::string_view>;
 
 struct PendingBinding {
   Control* control;
