@@ -169,7 +169,7 @@ DescriptionNode DescriptionNode::operator[](std::string_view key) const {
   expect(Kind::Object, "an object");
   for (std::uint32_t i = 0, n = count(); i < n; ++i)
     if (keyAt(i) == key) return valueAt(i);
-  throw DescriptionValueError("no key " + std::string(key));
+  throw DescriptionValueError("no key \"" + std::string(key) + "\"");
 }
 
 DescriptionNode DescriptionNode::operator[](std::size_t index) const {
@@ -180,12 +180,12 @@ DescriptionNode DescriptionNode::operator[](std::size_t index) const {
 
 DescriptionNode::ArrayIterator DescriptionNode::begin() const {
   expect(Kind::Array, "a list");
-  return ArrayIterator(this, 0);
+  return ArrayIterator(*this, 0);
 }
 
 DescriptionNode::ArrayIterator DescriptionNode::end() const {
   expect(Kind::Array, "a list");
-  return ArrayIterator(this, count());
+  return ArrayIterator(*this, count());
 }
 
 std::vector<DescriptionItem> DescriptionNode::items() const {

@@ -1,7 +1,6 @@
 #pragma once
 // A window description's values as the loader reads them: JSON's kinds,
-// kept in one block that is read where it lies, without parsing and without
-// allocating. The program's own descriptions are put in this form when it
+// kept in one block that is read where it lies, without parsing. The program's own descriptions are put in this form when it
 // is built (tools/description_compiler.cpp); a description given as text is
 // parsed and encoded when it is loaded.
 #include <cstdint>
@@ -32,9 +31,12 @@ class DescriptionNode {
  public:
   enum class Kind : std::uint8_t { Null, Boolean, Integer, Float, String, Array, Object };
 
-  // The outermost value of a block made by EncodeDescription; throws
-  // DescriptionError for anything else.
+  // The outermost value of a block made by EncodeDescription, which must
+  // outlive every node read from it. A block that is plainly none (its mark
+  // or its size) throws DescriptionError; the blocks are the program's own,
+  // so their offsets are trusted.
   static DescriptionNode Root(std::string_view block);
+  static DescriptionNode Root(std::string&& block) = delete;
 
   Kind kind() const;
   bool isObject() const { return kind() == Kind::Object; }
@@ -60,28 +62,7 @@ class DescriptionNode {
   template <typename T>
   T get() const;
 
-  class ArrayIterator {
-   public:
-    using value_type = DescriptionNode;
-    using difference_type = std::ptrdiff_t;
-    ArrayIterator() = default;
-    ArrayIterator(const DescriptionNode* array, std::size_t index) : array_(array), index_(index) {}
-    DescriptionNode operator*() const { return (*array_)[index_]; }
-    ArrayIterator& operator++() {
-      ++index_;
-      return *this;
-    }
-    ArrayIterator operator++(int) {
-      ArrayIterator was = *this;
-      ++index_;
-      return was;
-    }
-    bool operator==(const ArrayIterator& other) const { return index_ == other.index_; }
-
-   private:
-    const DescriptionNode* array_ = nullptr;
-    std::size_t index_ = 0;
-  };
+  class ArrayIterator;
   // An array's elements; anything else throws.
   ArrayIterator begin() const;
   ArrayIterator end() const;
@@ -106,6 +87,29 @@ class DescriptionNode {
   const unsigned char* words_;
   const char* texts_;
   std::uint32_t at_;
+};
+
+// Holds the list it walks: a node costs three words.
+class DescriptionNode::ArrayIterator {
+ public:
+  using value_type = DescriptionNode;
+  using difference_type = std::ptrdiff_t;
+  ArrayIterator(DescriptionNode array, std::size_t index) : array_(array), index_(index) {}
+  DescriptionNode operator*() const { return array_[index_]; }
+  ArrayIterator& operator++() {
+    ++index_;
+    return *this;
+  }
+  ArrayIterator operator++(int) {
+    ArrayIterator was = *this;
+    ++index_;
+    return was;
+  }
+  bool operator==(const ArrayIterator& other) const { return index_ == other.index_; }
+
+ private:
+  DescriptionNode array_;
+  std::size_t index_;
 };
 
 struct DescriptionItem {

@@ -20,13 +20,13 @@ Form::~Form() {
 
 Control& Form::adopt(std::unique_ptr<Control> control, Control* parent) {
   if (control->name().empty()) throw DescriptionError(className_ + ": control without a name");
-  const auto [entry, added] = byName_.try_emplace(control->name(), control.get());
-  if (!added) throw DescriptionError(className_ + ": duplicate control " + control->name());
+  if (byName_.contains(control->name())) throw DescriptionError(className_ + ": duplicate control " + control->name());
   Control& ref = *control;
   ref.form_ = this;
   ref.setParent(parent ? parent : this);
   order_.push_back(&ref);
   owned_.push_back(std::move(control));
+  byName_.emplace(ref.name(), &ref);
   return ref;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 // A top-level window: owns its controls, finds them by name and tells its
 // observers about every property write.
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -105,12 +103,7 @@ class Form : public Control {
   std::string className_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> order_;
-  // Looked up by any text, without a copy of it.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
-  };
-  std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
+  std::unordered_map<std::string, Control*> byName_;
   std::vector<ControlObserver*> observers_;
   Control* focused_ = nullptr;
   MainMenu* menu_ = nullptr;

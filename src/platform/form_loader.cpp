@@ -77,10 +77,9 @@ class Loader final : public DescriptionReader {
   }
 
   void apply(const DescriptionNode& doc, bool isRoot) {
-    static const Keys rootKeys = {"name", "class", "caption", "clientWidth", "clientHeight",
-                                                   "borderStyle", "maximizeBox", "minimizeBox", "closeBox", "centered",
-                                                   "font", "color", "hint", "handCursor", "events", "include", "controls",
-                                                   "bindings", "menu", "comment"};
+    static const Keys rootKeys = {"name", "class", "caption", "clientWidth", "clientHeight", "borderStyle",
+                                  "maximizeBox", "minimizeBox", "closeBox", "centered", "font", "color", "hint",
+                                  "handCursor", "events", "include", "controls", "bindings", "menu", "comment"};
     static const Keys partKeys = {"include", "controls", "bindings", "comment"};
     checkKeys(doc, isRoot ? rootKeys : partKeys, "document");
     if (isRoot) applyForm(doc);
@@ -226,9 +225,8 @@ class Loader final : public DescriptionReader {
 
     const ControlType* row = ControlTypeNamed(type);
     if (!row) fail(name + ": unknown control type " + type);
-    static const Keys common = {"type", "name", "parent", "bounds", "visible", "enabled", "hint",
-                                                 "caption", "font", "color", "handCursor", "tabStop", "tag", "events",
-                                                 "controls", "comment"};
+    static const Keys common = {"type", "name", "parent", "bounds", "visible", "enabled", "hint", "caption",
+                                "font", "color", "handCursor", "tabStop", "tag", "events", "controls", "comment"};
     checkKeys(j, common, name, row->properties);
     Control& created = row->create(form_, name, parent);
     types_.emplace(&created, row);

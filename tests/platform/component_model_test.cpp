@@ -519,10 +519,13 @@ TEST_F(ComponentModel, TheMaxLengthCountsUtf16UnitsAndKeepsCharactersWhole) {
 }
 
 TEST_F(ComponentModel, LookupsOfUnknownOrMistypedControlsFailLoudly) {
-  form.create<Edit>("Edit1");
+  auto& edit = form.create<Edit>("Edit1");
   EXPECT_THROW(form.edit("Edit2"), DescriptionError);
   EXPECT_THROW(form.label("Edit1"), DescriptionError);
   EXPECT_THROW(form.create<Label>("Edit1"), DescriptionError);
+  // The refused twin left no trace.
+  EXPECT_EQ(&form.edit("Edit1"), &edit);
+  EXPECT_EQ(form.children().size(), 1u);
 }
 
 TEST_F(ComponentModel, MenuItemsFollowTheirParentsAndTheWindow) {

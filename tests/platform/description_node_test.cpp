@@ -88,6 +88,7 @@ TEST(DescriptionNode, AValueOfAnotherKindOrAMissingEntryFails) {
     EXPECT_STREQ(e.what(), "a boolean is wanted, not a text");
   }
   EXPECT_THROW(root["height"].get<int>(), DescriptionValueError);
+  EXPECT_THROW(root.value("visible", false), DescriptionValueError) << "a default stands in only for a missing key";
   EXPECT_THROW(root["items"].get<std::vector<std::string>>(), DescriptionValueError);
   EXPECT_THROW(root["items"][1], DescriptionValueError);
   EXPECT_THROW(root["none"], DescriptionValueError);
@@ -122,7 +123,7 @@ TEST(DescriptionNode, EveryEmbeddedDescriptionIsEncodedFromItsText) {
     EXPECT_TRUE(found) << path << " is not encoded";
   }
   EXPECT_EQ(descriptions, static_cast<int>(compiledDescriptions().size()));
-  EXPECT_GT(descriptions, 7) << "every window and its parts";
+  EXPECT_TRUE(descriptionResource("forms/TForm1.json").isObject());
 }
 
 }  // namespace

@@ -153,6 +153,10 @@ TEST_F(FormLoader, AFaultNamesTheDescriptionItIsIn) {
   const HandlerRegistry none;
   const std::pair<std::string, std::function<void()>> cases[] = {
       {"test: ", [&] { load(R"({"name":"F","class":"T",)"); }},
+      {"test: a boolean is wanted, not a text",
+       [&] { load(R"({"name":"F","class":"T","controls":[{"type":"Label","name":"L","visible":"yes"}]})"); }},
+      {"test: an integer is wanted, not a number",
+       [&] { load(R"({"name":"F","class":"T","controls":[{"type":"Label","name":"L","tag":1.5}]})"); }},
       {"forms/TForm1.json: ", [&] { LoadForm(app, "forms/TForm1.json", none); }},
       {"forms/main/frame.json: ", [&] { LoadForm(app, "forms/main/frame.json", none); }},
       {"forms/main/frame.json: ",

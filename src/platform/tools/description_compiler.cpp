@@ -53,12 +53,21 @@ int main(int argc, char* argv[]) {
     arrays << "const char d" << i << "[] = {" << CharArray(block) << "0};\n";
     table << "    {\"" << name << "\", std::string_view(d" << i << ", " << block.size() << ")},\n";
   }
-  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+  // Written whole beside it, then put in its place: a failed write leaves
+  // no half source behind.
+  const std::string written = std::string(argv[1]) + ".tmp";
+  std::ofstream out(written, std::ios::binary | std::ios::trunc);
   out << "// Generated: the window descriptions, encoded.\n#include \"platform/resources.h\"\n"
       << "namespace cq {\nnamespace {\n"
       << arrays.str() << "const std::pair<std::string_view, std::string_view> kTable[] = {\n"
       << table.str() << "    {\"\", std::string_view()}};\n}  // namespace\n"
       << "std::span<const std::pair<std::string_view, std::string_view>> compiledDescriptions() {\n"
       << "  return {kTable, std::size(kTable) - 1};\n}\n}  // namespace cq\n";
-  return out ? 0 : 1;
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "%s: cannot write\n", written.c_str());
+    return 1;
+  }
+  std::filesystem::rename(written, argv[1]);
+  return 0;
 }
