@@ -158,17 +158,18 @@ DescriptionNode DescriptionNode::valueAt(std::uint32_t entry) const {
   return DescriptionNode(words_, texts_, word(at_ + 3 + 3 * entry));
 }
 
-bool DescriptionNode::contains(std::string_view key) const {
-  if (!isObject()) return false;
+std::optional<DescriptionNode> DescriptionNode::find(std::string_view key) const {
+  if (!isObject()) return std::nullopt;
   for (std::uint32_t i = 0, n = count(); i < n; ++i)
-    if (keyAt(i) == key) return true;
-  return false;
+    if (keyAt(i) == key) return valueAt(i);
+  return std::nullopt;
 }
+
+bool DescriptionNode::contains(std::string_view key) const { return find(key).has_value(); }
 
 DescriptionNode DescriptionNode::operator[](std::string_view key) const {
   expect(Kind::Object, "an object");
-  for (std::uint32_t i = 0, n = count(); i < n; ++i)
-    if (keyAt(i) == key) return valueAt(i);
+  if (const std::optional<DescriptionNode> found = find(key)) return *found;
   throw DescriptionValueError("no key \"" + std::string(key) + "\"");
 }
 

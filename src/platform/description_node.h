@@ -1,11 +1,13 @@
 #pragma once
 // A window description's values as the loader reads them: JSON's kinds,
-// kept in one block that is read where it lies, without parsing. The program's own descriptions are put in this form when it
-// is built (tools/description_compiler.cpp); a description given as text is
-// parsed and encoded when it is loaded.
+// kept in one block that is read where it lies, without parsing. The
+// program's own descriptions are put in this form when it is built
+// (tools/description_compiler.cpp); a description given as text is parsed
+// and encoded when it is loaded.
 #include <cstdint>
 #include <iterator>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +52,8 @@ class DescriptionNode {
   DescriptionNode operator[](std::string_view key) const;
   template <typename T>
   T value(std::string_view key, T otherwise) const {
-    return contains(key) ? (*this)[key].get<T>() : otherwise;
+    const std::optional<DescriptionNode> found = find(key);
+    return found ? found->get<T>() : otherwise;
   }
 
   // Arrays. An index past the end throws.
@@ -83,6 +86,8 @@ class DescriptionNode {
   }
   std::string_view keyAt(std::uint32_t entry) const;
   DescriptionNode valueAt(std::uint32_t entry) const;
+  // The key's value in an object; none for a missing key or another kind.
+  std::optional<DescriptionNode> find(std::string_view key) const;
 
   const unsigned char* words_;
   const char* texts_;
