@@ -43,8 +43,8 @@ void FrontEnd::run() {
   program_.showMainWindow();
   if (app.terminated()) return;
 #ifdef __GLIBC__
-  // What the start made and freed (the parsed descriptions among it) left
-  // free pages; they go back to the system (about 0.3 MB, in 0.1 ms).
+  // What the start made and freed left free pages; they go back to the
+  // system (in about 0.06 ms).
   malloc_trim(0);
 #endif
   QEventLoop loop;
