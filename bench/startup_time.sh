@@ -2,7 +2,8 @@
 # Start-up of Cirquet against a bare Qt Widgets window (QApplication and one
 # 963 x 763 QLabel), run by hand: builds both, starts them alternately under
 # Xvfb N times (default 7), and prints the median time from launch to the
-# first drawn window, the ratio, and the resident memory 6 s after start.
+# first drawn window with the middle half of the starts around it, the
+# ratio, and the resident memory 6 s after start.
 # Other builds of Cirquet (an older one, say) are measured in the same runs
 # when given, so that load that comes and goes weighs on all alike.
 # Usage: bench/startup_time.sh [N] [OTHER_CIRQUET...]
@@ -53,19 +54,25 @@ for ((i = 1; i <= runs; i++)); do
   echo "run $i of $runs done" >&2
 done
 
-median() {  # column of a file
-  sort -n -k"$2" "$work/$1" | awk -v c="$2" '{v[NR] = $c} END {
-    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+quantile() {  # file, column, fraction: linear between the nearest samples
+  sort -n -k"$2" "$work/$1" | awk -v c="$2" -v q="$3" '{v[NR] = $c} END {
+    p = 1 + (NR - 1) * q; i = int(p); f = p - i
+    print (i < NR) ? v[i] + f * (v[i + 1] - v[i]) : v[i] }'
 }
+median() { quantile "$1" "$2" 0.5; }
+# The middle half of a program's starts in this run: how far apart its own
+# starts lie, against which a difference of medians can be judged.
+spread() { printf '%.1f-%.1f ms' "$(quantile "$1" 1 0.25)" "$(quantile "$1" 1 0.75)"; }
 bare_ms=$(median bare 1)
 cirquet_ms=$(median cirquet 1)
 printf 'first drawn window, median of %d: bare Qt %s ms, Cirquet %s ms, ratio %.2f\n' \
   "$runs" "$bare_ms" "$cirquet_ms" "$(echo "$cirquet_ms / $bare_ms" | bc -l)"
+printf 'middle half of the starts: bare Qt %s, Cirquet %s\n' "$(spread bare)" "$(spread cirquet)"
 printf 'resident memory 6 s after start, median: bare Qt %.1f MB, Cirquet %.1f MB\n' \
   "$(echo "$(median bare 2) / 1024" | bc -l)" "$(echo "$(median cirquet 2) / 1024" | bc -l)"
 for ((o = 0; o < ${#others[@]}; o++)); do
   other_ms=$(median "other$o" 1)
-  printf '%s: %s ms, ratio %.2f, resident memory %.1f MB\n' "${others[$o]}" "$other_ms" \
-    "$(echo "$other_ms / $bare_ms" | bc -l)" "$(echo "$(median "other$o" 2) / 1024" | bc -l)"
+  printf '%s: %s ms (middle half %s), ratio %.2f, resident memory %.1f MB\n' "${others[$o]}" "$other_ms" \
+    "$(spread "other$o")" "$(echo "$other_ms / $bare_ms" | bc -l)" "$(echo "$(median "other$o" 2) / 1024" | bc -l)"
 done
 echo "load: $(uptime | sed 's/.*load average/load average/')"
