@@ -1,18 +1,21 @@
 // Build-time program: encodes the window descriptions (description_node.h)
-// into a C++ source, so that the program parses none of them at start.
-//   description_compiler OUT.cpp BASE_DIR FILE...
+// so that the program parses none of them at start. Each FILE's block is
+// written to OUT_DIR under FILE's path relative to BASE_DIR, for the
+// resource embedder to compile in.
+//   description_compiler OUT_DIR BASE_DIR FILE...
 // A description that is not sound JSON fails the build, naming the file.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/description_node.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -20,26 +23,29 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string CharArray(const std::string& bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 5);
-  char cell[8];
-  for (unsigned char b : bytes) {
-    std::snprintf(cell, sizeof cell, "'\\x%02x',", b);
-    out += cell;
-  }
-  return out;
+// Written whole beside it, then put in its place: a failed write leaves no
+// half block behind that the build would take as up to date.
+bool WriteWhole(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  fs::path written = path;
+  written += ".tmp";
+  std::ofstream out(written, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (!out) return false;
+  fs::rename(written, path);
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUT.cpp BASE_DIR FILE...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUT_DIR BASE_DIR FILE...\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path base(argv[2]);
-  std::ostringstream arrays, table;
+  const fs::path outDir(argv[1]);
+  const fs::path base(argv[2]);
   for (int i = 3; i < argc; ++i) {
     const std::string file = argv[i];
     std::string block;
@@ -49,25 +55,11 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
       return 1;
     }
-    const std::string name = std::filesystem::path(file).lexically_relative(base).generic_string();
-    arrays << "const char d" << i << "[] = {" << CharArray(block) << "0};\n";
-    table << "    {\"" << name << "\", std::string_view(d" << i << ", " << block.size() << ")},\n";
+    const fs::path target = outDir / fs::path(file).lexically_relative(base);
+    if (!WriteWhole(target, block)) {
+      std::fprintf(stderr, "%s: cannot write\n", target.string().c_str());
+      return 1;
+    }
   }
-  // Written whole beside it, then put in its place: a failed write leaves
-  // no half source behind.
-  const std::string written = std::string(argv[1]) + ".tmp";
-  std::ofstream out(written, std::ios::binary | std::ios::trunc);
-  out << "// Generated: the window descriptions, encoded.\n#include \"platform/resources.h\"\n"
-      << "namespace cq {\nnamespace {\n"
-      << arrays.str() << "const std::pair<std::string_view, std::string_view> kTable[] = {\n"
-      << table.str() << "    {\"\", std::string_view()}};\n}  // namespace\n"
-      << "std::span<const std::pair<std::string_view, std::string_view>> compiledDescriptions() {\n"
-      << "  return {kTable, std::size(kTable) - 1};\n}\n}  // namespace cq\n";
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "%s: cannot write\n", written.c_str());
-    return 1;
-  }
-  std::filesystem::rename(written, argv[1]);
   return 0;
 }
