@@ -81,7 +81,7 @@ struct ReadableAnswer {
 
 QColor ReadableOn(const QColor& text, const std::vector<QColor>& backgrounds, double minContrast, double strokeCover) {
   constexpr size_t kKept = 64;
-  thread_local std::vector<ReadableAnswer> answers;
+  static std::vector<ReadableAnswer> answers;
   for (const ReadableAnswer& a : answers)
     if (a.minContrast == minContrast && a.strokeCover == strokeCover && a.text == text && a.backgrounds == backgrounds)
       return a.answer;
