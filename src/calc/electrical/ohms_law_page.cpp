@@ -78,9 +78,6 @@ struct OhmsLawPage::Controls {
   Edit& secondUnit = f.edit("Edit247");
   Edit& resultUnit = f.edit("Edit249");
   Edit& power = f.edit("Edit250");
-  Label& totalCaption = f.label("Label55");
-  Label& total = f.label("Label56");
-  Label& current = f.label("Label320");
   std::array<Panel*, kTabPanels.size()> panels = BindEach<Panel>(f, kTabPanels);
 };
 
@@ -97,8 +94,9 @@ void OhmsLawPage::registerHandlers(HandlerRegistry& handlers) {
 
 void OhmsLawPage::attach(Form& form) {
   c_.bind(form);
-  resistorTabs_.attach(form);
-  reactiveTabs_.attach(form);
+  information_.bind(form);
+  resistorTabs_.attach(form, *information_);
+  reactiveTabs_.attach(form, *information_);
 }
 
 void OhmsLawPage::RadioGroup13Click(Control* sender) {
@@ -124,14 +122,14 @@ void OhmsLawPage::RadioGroup13Click(Control* sender) {
 void OhmsLawPage::TabControl3Change(Control* sender) {
   const int tab = c_->tabs.tabIndex();
   for (std::size_t i = 0; i < c_->panels.size(); ++i) c_->panels[i]->setVisible(static_cast<int>(i) == tab);
-  c_->totalCaption.setCaption(TotalCaption(tab));
-  c_->current.setCaption("N/A");
+  information_->totalCaption.setCaption(TotalCaption(tab));
+  information_->current.setCaption("N/A");
   page().solve(sender);
 }
 
 void OhmsLawPage::solveEir() {
-  c_->totalCaption.setCaption(kResistanceTotal);
-  c_->total.setCaption("N/A");
+  information_->totalCaption.setCaption(kResistanceTotal);
+  information_->total.setCaption("N/A");
   const double first = ParseLocaleFloat(c_->first.text());
   const double second = ParseLocaleFloat(c_->second.text());
   const int item = c_->solveFor.itemIndex();

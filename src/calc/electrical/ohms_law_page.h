@@ -3,6 +3,7 @@
 // solve, above the tab control of small network calculators.
 #include "app/bound_controls.h"
 #include "app/page_of.h"
+#include "calc/electrical/ohms_law_information.h"
 #include "calc/electrical/ohms_law_reactive_tabs.h"
 #include "calc/electrical/ohms_law_resistor_tabs.h"
 
@@ -27,6 +28,7 @@ class OhmsLawPage : public PageOf<CalculatorId::OhmsLaw> {
 
   struct Controls;
   BoundControls<Controls> c_;
+  BoundControls<OhmsLawInformation> information_;
   OhmsLawResistorTabs resistorTabs_{page()};
   OhmsLawReactiveTabs reactiveTabs_{page()};
 };

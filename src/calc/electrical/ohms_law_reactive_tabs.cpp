@@ -94,10 +94,6 @@ struct OhmsLawReactiveTabs::Tab {
 struct OhmsLawReactiveTabs::Tabs {
   Form& f;
   std::array<Tab, kTabs.size()> all = BindRows<Tab>(f, kTabs);
-  // The Information rows.
-  Label& totalCaption = f.label("Label55");
-  Label& totalInformation = f.label("Label56");
-  Label& currentCaption = f.label("Label319");
   Tab* find(int tab) {
     for (Tab& t : all)
       if (t.names.tab == tab) return &t;
@@ -112,7 +108,10 @@ void OhmsLawReactiveTabs::registerHandlers(HandlerRegistry& handlers) {
   }
 }
 
-void OhmsLawReactiveTabs::attach(Form& form) { tabs_.bind(form); }
+void OhmsLawReactiveTabs::attach(Form& form, OhmsLawInformation& information) {
+  tabs_.bind(form);
+  information_ = &information;
+}
 
 void OhmsLawReactiveTabs::showCountedRows(std::size_t index, Control* sender) {
   tabs_->all[index].rows.showUsed();
@@ -139,15 +138,15 @@ void OhmsLawReactiveTabs::solveTab(int index) {
   Tab* found = tabs_->find(index);
   if (found == nullptr) return;
   Tab& tab = *found;
-  tabs_->currentCaption.setCaption("Series Current");
-  tabs_->totalCaption.setCaption(tab.names.totalCaption);
+  information_->currentCaption.setCaption("Series Current");
+  information_->totalCaption.setCaption(tab.names.totalCaption);
   if (const char* unit = tab.unitText()) totalUnitSuffix_ = unit;
 
   const std::array<double, kNetworkRows> values = tab.rows.inputs();
   const double total = tab.names.totalOf(std::span<const double>(values.data(), tab.rows.used()));
 
   const std::string text = Format("%.4f %s", total, totalUnitSuffix_);
-  page_.showFormatted(tabs_->totalInformation, text);
+  page_.showFormatted(information_->total, text);
   page_.showFormatted(tab.total, text);
 }
 

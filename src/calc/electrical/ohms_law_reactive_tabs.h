@@ -6,6 +6,7 @@
 
 #include "app/bound_controls.h"
 #include "app/page_context.h"
+#include "calc/electrical/ohms_law_information.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
 
@@ -18,7 +19,8 @@ class OhmsLawReactiveTabs {
   // The count radios RadioGroup25/27/29/31 and the unit radios
   // RadioGroup26/28/30/32, by name; they run once attached.
   void registerHandlers(HandlerRegistry& handlers);
-  void attach(Form& form);
+  // information: the page's Information rows, which outlive this part.
+  void attach(Form& form, OhmsLawInformation& information);
 
   // The solve block of an Ohm's Law tab; tabs without a reactive network
   // do nothing.
@@ -35,6 +37,7 @@ class OhmsLawReactiveTabs {
   void applyUnit(std::size_t tab, Control* sender);
 
   PageContext page_;
+  OhmsLawInformation* information_ = nullptr;
   BoundControls<Tabs> tabs_;
   // The unit appended to the total; the four tabs share it, so it is the
   // unit of whichever tab was solved last.

@@ -163,10 +163,6 @@ struct OhmsLawResistorTabs::Controls {
   Network parallel{f, kParallelNames};
   Pad pi{f, kPiNames};
   Pad t{f, kTNames};
-  Label& totalCaption = f.label("Label55");
-  Label& total = f.label("Label56");
-  Label& currentCaption = f.label("Label319");
-  Label& current = f.label("Label320");
 };
 
 void OhmsLawResistorTabs::registerHandlers(HandlerRegistry& handlers) {
@@ -175,7 +171,10 @@ void OhmsLawResistorTabs::registerHandlers(HandlerRegistry& handlers) {
   handlers.add("TForm1.RadioGroup23Click", this, &OhmsLawResistorTabs::RadioGroup23Click);
 }
 
-void OhmsLawResistorTabs::attach(Form& form) { c_.bind(form); }
+void OhmsLawResistorTabs::attach(Form& form, OhmsLawInformation& information) {
+  c_.bind(form);
+  information_ = &information;
+}
 
 void OhmsLawResistorTabs::CheckBox6Click(Control* sender) {
   const LedLabels& l = kLedLabels[c_->solveForCurrent.checked() ? 1 : 0];
@@ -215,13 +214,13 @@ void OhmsLawResistorTabs::solveLedBias() {
 
 void OhmsLawResistorTabs::solveSeries() {
   Network& n = c_->series;
-  c_->currentCaption.setCaption("Series Current");
-  c_->totalCaption.setCaption("Total Resistance");
+  information_->currentCaption.setCaption("Series Current");
+  information_->totalCaption.setCaption("Total Resistance");
   const NetworkInputs in = n.read("V");
   const double total = SeriesSum(in.used());
-  page_.show(c_->total, "%.3f Ohm's", total);
+  page_.show(information_->total, "%.3f Ohm's", total);
   const double amps = Div(in.volts, total);
-  page_.show(c_->current, "%.8f Amps", amps);
+  page_.show(information_->current, "%.8f Amps", amps);
   for (std::size_t k = 0; k < in.count; ++k) {
     const double drop = Mul(in.ohms[k], amps);
     page_.show(n.rows[k].amount, "%.4f", drop);
@@ -231,12 +230,12 @@ void OhmsLawResistorTabs::solveSeries() {
 
 void OhmsLawResistorTabs::solveParallel() {
   Network& n = c_->parallel;
-  c_->currentCaption.setCaption("Total Current");
-  c_->totalCaption.setCaption("Total Resistance");
+  information_->currentCaption.setCaption("Total Current");
+  information_->totalCaption.setCaption("Total Resistance");
   const NetworkInputs in = n.read("A");
   const double total = ParallelSum(in.used());
-  page_.show(c_->total, "%.4f Ohm's", total);
-  page_.show(c_->current, "%.8f Amps", Div(in.volts, total));
+  page_.show(information_->total, "%.4f Ohm's", total);
+  page_.show(information_->current, "%.8f Amps", Div(in.volts, total));
   for (std::size_t k = 0; k < in.count; ++k) {
     const double amps = Div(in.volts, in.ohms[k]);
     page_.show(n.rows[k].amount, "%.4f", amps);
@@ -266,7 +265,7 @@ PadInputs ReadPad(const Pad& pad) {
 
 void OhmsLawResistorTabs::solvePiPad() {
   const Pad& pad = c_->pi;
-  c_->totalCaption.setCaption("Total Resistance");
+  information_->totalCaption.setCaption("Total Resistance");
   const PadInputs in = ReadPad(pad);
   const PadTerms& t = in.terms;
   const double s = PiSqrtRatio(t);
@@ -278,7 +277,7 @@ void OhmsLawResistorTabs::solvePiPad() {
 
 void OhmsLawResistorTabs::solveTPad() {
   const Pad& pad = c_->t;
-  c_->totalCaption.setCaption("Total Resistance");
+  information_->totalCaption.setCaption("Total Resistance");
   const PadInputs in = ReadPad(pad);
   const PadTerms& t = in.terms;
   const double shunt = TShunt(t);

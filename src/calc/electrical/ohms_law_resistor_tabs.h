@@ -3,6 +3,7 @@
 // parallel, and the PI and T attenuator pads.
 #include "app/bound_controls.h"
 #include "app/page_context.h"
+#include "calc/electrical/ohms_law_information.h"
 #include "platform/form.h"
 #include "platform/handlers.h"
 
@@ -15,7 +16,8 @@ class OhmsLawResistorTabs {
   // CheckBox6 and the count radios RadioGroup16 and RadioGroup23, by name;
   // they run once attached.
   void registerHandlers(HandlerRegistry& handlers);
-  void attach(Form& form);
+  // information: the page's Information rows, which outlive this part.
+  void attach(Form& form, OhmsLawInformation& information);
 
   void CheckBox6Click(Control* sender);
   void RadioGroup16Click(Control* sender);
@@ -30,6 +32,7 @@ class OhmsLawResistorTabs {
  private:
   struct Controls;
   PageContext page_;
+  OhmsLawInformation* information_ = nullptr;
   BoundControls<Controls> c_;
 };
 
