@@ -24,6 +24,10 @@ if [ ${#need[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >/dev/null
 fi
+# The rest a Debian system has; a figure is never printed without them.
+for tool in awk sort uptime; do
+  command -v "$tool" >/dev/null || { echo "startup_time.sh needs $tool, which is not installed" >&2; exit 1; }
+done
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target cirquet bare_qt_window first_window_probe >/dev/null
@@ -54,25 +58,37 @@ for ((i = 1; i <= runs; i++)); do
   echo "run $i of $runs done" >&2
 done
 
+# Every start must have given its figures: a missing one would make the
+# quantiles below of fewer starts than claimed.
+for file in bare cirquet $(for ((o = 0; o < ${#others[@]}; o++)); do echo "other$o"; done); do
+  measured=$(awk 'NF == 2 && $1 + 0 > 0 && $2 + 0 > 0' "$work/$file" | wc -l)
+  if [ "$measured" -ne "$runs" ]; then
+    echo "startup_time.sh: $measured of $runs starts of $file gave their figures" >&2
+    exit 1
+  fi
+done
+
 quantile() {  # file, column, fraction: linear between the nearest samples
   sort -n -k"$2" "$work/$1" | awk -v c="$2" -v q="$3" '{v[NR] = $c} END {
     p = 1 + (NR - 1) * q; i = int(p); f = p - i
     print (i < NR) ? v[i] + f * (v[i + 1] - v[i]) : v[i] }'
 }
 median() { quantile "$1" "$2" 0.5; }
+# a / b with the given printf format.
+divide() { awk -v a="$1" -v b="$2" -v f="$3" 'BEGIN { printf f, a / b }'; }
 # The middle half of a program's starts in this run: how far apart its own
 # starts lie, against which a difference of medians can be judged.
 spread() { printf '%.1f-%.1f ms' "$(quantile "$1" 1 0.25)" "$(quantile "$1" 1 0.75)"; }
 bare_ms=$(median bare 1)
 cirquet_ms=$(median cirquet 1)
-printf 'first drawn window, median of %d: bare Qt %s ms, Cirquet %s ms, ratio %.2f\n' \
-  "$runs" "$bare_ms" "$cirquet_ms" "$(echo "$cirquet_ms / $bare_ms" | bc -l)"
+printf 'first drawn window, median of %d: bare Qt %s ms, Cirquet %s ms, ratio %s\n' \
+  "$runs" "$bare_ms" "$cirquet_ms" "$(divide "$cirquet_ms" "$bare_ms" %.2f)"
 printf 'middle half of the starts: bare Qt %s, Cirquet %s\n' "$(spread bare)" "$(spread cirquet)"
-printf 'resident memory 6 s after start, median: bare Qt %.1f MB, Cirquet %.1f MB\n' \
-  "$(echo "$(median bare 2) / 1024" | bc -l)" "$(echo "$(median cirquet 2) / 1024" | bc -l)"
+printf 'resident memory 6 s after start, median: bare Qt %s MB, Cirquet %s MB\n' \
+  "$(divide "$(median bare 2)" 1024 %.1f)" "$(divide "$(median cirquet 2)" 1024 %.1f)"
 for ((o = 0; o < ${#others[@]}; o++)); do
   other_ms=$(median "other$o" 1)
-  printf '%s: %s ms (middle half %s), ratio %.2f, resident memory %.1f MB\n' "${others[$o]}" "$other_ms" \
-    "$(spread "other$o")" "$(echo "$other_ms / $bare_ms" | bc -l)" "$(echo "$(median "other$o" 2) / 1024" | bc -l)"
+  printf '%s: %s ms (middle half %s), ratio %s, resident memory %s MB\n' "${others[$o]}" "$other_ms" \
+    "$(spread "other$o")" "$(divide "$other_ms" "$bare_ms" %.2f)" "$(divide "$(median "other$o" 2)" 1024 %.1f)"
 done
 echo "load: $(uptime | sed 's/.*load average/load average/')"
