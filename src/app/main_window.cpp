@@ -53,7 +53,7 @@ void MainWindow::attach(std::unique_ptr<Form> built) {
 }
 
 void MainWindow::bindProgramOptions(Form& options) {
-  programOptions_ = std::make_unique<ProgramOptionsControls>(options);
+  programOptions_.reset(new ProgramOptionsControls{options});
 }
 
 ProgramOptionsControls& MainWindow::programOptions() const {

@@ -67,7 +67,7 @@ TEST(MenuLinks, EachItemOpensItsOneTarget) {
   };
   for (const auto& [item, target] : rows) {
     SCOPED_TRACE(item);
-    EXPECT_EQ(openedBy(p, [&] { p.chooseMenu(item); }), single(target));
+    EXPECT_EQ(openedBy(p, [&p, item = item] { p.chooseMenu(item); }), single(target));
   }
 }
 
@@ -80,7 +80,7 @@ TEST(PictureLinks, TheLogoAndTheSocialRowOpenTheMakersPages) {
   for (const auto& [picture, target] : rows) {
     SCOPED_TRACE(picture);
     EXPECT_TRUE(p.form().control(picture).handCursor());
-    EXPECT_EQ(openedBy(p, [&] { p.click(picture); }), single(target));
+    EXPECT_EQ(openedBy(p, [&p, picture = picture] { p.click(picture); }), single(target));
   }
 }
 

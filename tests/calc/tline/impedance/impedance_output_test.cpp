@@ -17,7 +17,7 @@ namespace {
 
 struct Writers {
   explicit Writers(bool comma, Units units = Units::Imperial)
-      : t(DecimalStart(comma)), page(t.main()), controls(t.form()), s{page, controls, t.main().values, units, nullptr} {
+      : t(DecimalStart(comma)), page(t.main()), controls{t.form()}, s{page, controls, t.main().values, units, nullptr} {
     OpenCalculator(t, "RFImpedances1");
   }
   TestProgram t;
