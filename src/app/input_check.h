@@ -36,6 +36,9 @@ struct RefusalTexts {
   std::string_view correctedComma = {};
 };
 
+// Both rules are written with the texts in their own braces:
+//   {{refuses, message, corrected}, FollowUp::Resolve}
+
 // A rule after which the solve goes on.
 struct InputRule : RefusalTexts {
   FollowUp followUp = FollowUp::ReadCorrected;

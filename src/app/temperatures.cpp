@@ -54,10 +54,12 @@ void Temperatures::attach(Form& form) {
 void Temperatures::ValidateTempRise() {
   auto& v = main_.values();
   const PageContext page = main_.pageContext();
-  v.TempRise = CheckInput(page, *rise_,
-                           {[](double rise) { return rise > 200; }, "Maximum temperature rise can't be greater than 200C", "200"});
-  v.TempRise = CheckValue(page, *rise_, v.TempRise,
-                           {[](double rise) { return rise <= 0; }, "Minimum temperature rise can't be less than 0C", "1"});
+  v.TempRise = CheckInput(
+      page, *rise_,
+      {{[](double rise) { return rise > 200; }, "Maximum temperature rise can't be greater than 200C", "200"}});
+  v.TempRise = CheckValue(
+      page, *rise_, v.TempRise,
+      {{[](double rise) { return rise <= 0; }, "Minimum temperature rise can't be less than 0C", "1"}});
   riseBar_->setPosition(barPosition(*riseBar_, v.TempRise));
   v.TempRiseF = v.TempRise * kFahrenheitPerCelsius;
   page.show(*riseF_, "%0.1f", v.TempRiseF);
@@ -67,11 +69,12 @@ void Temperatures::ValidateAmbientTemp() {
   auto& v = main_.values();
   const PageContext page = main_.pageContext();
   v.AmbientTemp = CheckInput(
-      page, *ambient_, {[](double t) { return t > 200; }, "Maximum ambient temperature can't be greater than 200C", "200"});
+      page, *ambient_,
+      {{[](double t) { return t > 200; }, "Maximum ambient temperature can't be greater than 200C", "200"}});
   ambientBar_->setPosition(barPosition(*ambientBar_, v.AmbientTemp));
   v.AmbientTemp = CheckValue(
       page, *ambient_, v.AmbientTemp,
-      {[](double t) { return t < -80; }, "Minimum ambient temperature can't be less than -80C", "-80"});
+      {{[](double t) { return t < -80; }, "Minimum ambient temperature can't be less than -80C", "-80"}});
   v.AmbientTempF = CelsiusAsFahrenheit(v.AmbientTemp);
   page.show(*ambientF_, "%0.1f", v.AmbientTempF);
 }

@@ -62,7 +62,7 @@ class GoingOn : public InputCheck, public ::testing::WithParamInterface<GoOnCase
 TEST_P(GoingOn, YieldsTheValueToGoOnWith) {
   const GoOnCase& c = GetParam();
   type("-3");
-  EXPECT_EQ(CheckInput(page, field, {Negative, "No negatives", "7", {}, c.followUp}), c.value);
+  EXPECT_EQ(CheckInput(page, field, {{Negative, "No negatives", "7"}, c.followUp}), c.value);
   expectRefused(c.solves);
 }
 
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(FollowUps, GoingOn,
 
 TEST_F(InputCheck, AnAcceptedValueGoesOnOrEndsNothing) {
   type("5");
-  EXPECT_EQ(CheckInput(page, field, {Negative, "No negatives", "7"}), 5);
-  EXPECT_FALSE(EndsSolve(page, field, 5, {Negative, "No negatives", "7", {}, Ending::AfterResolve}));
+  EXPECT_EQ(CheckInput(page, field, {{Negative, "No negatives", "7"}}), 5);
+  EXPECT_FALSE(EndsSolve(page, field, 5, {{Negative, "No negatives", "7"}, Ending::AfterResolve}));
   EXPECT_EQ(field.text(), "5");
   EXPECT_TRUE(program.takeMessages().empty());
   EXPECT_EQ(program.takeSolves(), 0);
@@ -82,10 +82,10 @@ TEST_F(InputCheck, AnAcceptedValueGoesOnOrEndsNothing) {
 
 TEST_F(InputCheck, ARefusalEndsTheSolveAfterANestedSolveOrAtOnce) {
   type("-3");
-  EXPECT_TRUE(EndsSolve(page, field, -3, {Negative, "No negatives", "7", {}, Ending::AfterResolve}));
+  EXPECT_TRUE(EndsSolve(page, field, -3, {{Negative, "No negatives", "7"}, Ending::AfterResolve}));
   expectRefused(1);
   type("-3");
-  EXPECT_TRUE(EndsSolve(page, field, -3, {Negative, "No negatives", "7", {}, Ending::Now}));
+  EXPECT_TRUE(EndsSolve(page, field, -3, {{Negative, "No negatives", "7"}, Ending::Now}));
   expectRefused(0);
 }
 

@@ -76,8 +76,9 @@ void ConductorPropertiesSolver::readLengths(Units units) {
   noticeBelowMinimum(v_.pcbThickness, c_->pcbThickness, "PCB Thickness can't be less than ", units);
   v_.count = read(c_->count);
   CheckValue(page_, c_->count, v_.count,
-             {[](double count) { return count < kMinimumParallelCount; },
-              "Parallel conductor count can't be less than 2", "2", {}, FollowUp::KeepTyped});
+             {{[](double count) { return count < kMinimumParallelCount; },
+               "Parallel conductor count can't be less than 2", "2"},
+              FollowUp::KeepTyped});
 }
 
 void ConductorPropertiesSolver::readPlane(Units units) {

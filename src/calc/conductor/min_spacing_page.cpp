@@ -66,8 +66,9 @@ void MinSpacingPage::SolveMinConductorSpacing(Control* sender) {
   volts_ = ParseLocaleFloat(c_->voltage.text());
   // The full solve parses the corrected text; this run goes on with it.
   CheckValue(page(), c_->voltage, volts_,
-             {[](double volts) { return volts < kLowestVoltage; }, "Voltage must be equal to or greater than 501V", "501",
-              {}, FollowUp::Resolve},
+             {{[](double volts) { return volts < kLowestVoltage; }, "Voltage must be equal to or greater than 501V",
+               "501"},
+              FollowUp::Resolve},
              sender);
 
   if (!page().unitsChosen()) return;

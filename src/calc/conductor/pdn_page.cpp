@@ -69,15 +69,16 @@ void PdnPage::SolvePDN(Control* sender) {
   // counts in this same solve.
   const double share = PercentToFraction(CheckInput(
       page(), c_->transient,
-      {[](double percent) { return percent <= 0; }, "Transient current percentage can't be <= 0", "1"}));
+      {{[](double percent) { return percent <= 0; }, "Transient current percentage can't be <= 0", "1"}}));
   const double ripple = PercentToFraction(CheckInput(
-      page(), c_->ripple, {[](double percent) { return percent < 0; }, "Maximum AC ripple percentage can't be < 0", "0"}));
+      page(), c_->ripple,
+      {{[](double percent) { return percent < 0; }, "Maximum AC ripple percentage can't be < 0", "0"}}));
   page().show(c_->impedance, "%.4f Ohms", PdnTargetImpedance(volts, ripple, current, share));
 
   // The nested solve parses Er 1; this one finishes with the value it left.
   values.SubstrateEr = ParseLocaleFloat(c_->er.text());
   CheckValue(page(), c_->er, values.SubstrateEr,
-             {[](double er) { return er < 1; }, kMinimumErMessage, "1", {}, FollowUp::Resolve}, sender);
+             {{[](double er) { return er < 1; }, kMinimumErMessage, "1"}, FollowUp::Resolve}, sender);
 
   const double area = ParseLocaleFloat(c_->area.text());
   const double distance = ParseLocaleFloat(c_->distance.text());

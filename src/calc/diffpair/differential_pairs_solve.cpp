@@ -56,7 +56,7 @@ void SolveDifferentialPairs(const PageContext& page, DifferentialPairsControls& 
   s.riseTime = s.read(c.riseTime);
   s.appliedVoltage = s.read(c.appliedVoltage);
   // The field is rewritten to 1 and this solve computes with what it says.
-  v.SubstrateEr = CheckInput(page, c.er, {[](double er) { return er < 1; }, kMinimumErMessage, "1"});
+  v.SubstrateEr = CheckInput(page, c.er, {{[](double er) { return er < 1; }, kMinimumErMessage, "1"}});
   v.ConductorWidth = s.read(c.width);
   v.ConductorSpacing = s.read(c.spacing);
 

@@ -105,7 +105,7 @@ bool SolveBroadsideCoupled(PairSolve& s, bool shielded) {
     const bool settles = !tooSmall(ParseLocaleFloat(corrected));
     if (!settles) corrected = s.c.height.text();
     return !EndsSolve(s.page, s.c.height, h,
-                      {tooSmall, kBroadsideHeightMessage, corrected, {}, settles ? Ending::AfterResolve : Ending::Now},
+                      {{tooSmall, kBroadsideHeightMessage, corrected}, settles ? Ending::AfterResolve : Ending::Now},
                       s.sender);
   }
 

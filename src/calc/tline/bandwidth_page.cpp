@@ -113,7 +113,7 @@ void BandwidthPage::SolveBandwidth(Control* sender) {
   // The nested solve reads Er 1 and writes every result; this one then
   // finishes with the Er it left.
   CheckValue(page(), c_->er, values.SubstrateEr,
-             {[](double value) { return value < 1; }, kMinimumErMessage, "1", {}, FollowUp::Resolve}, sender);
+             {{[](double value) { return value < 1; }, kMinimumErMessage, "1"}, FollowUp::Resolve}, sender);
   const double er = values.SubstrateEr;
 
   const double bandwidthMhz = SignalBandwidthMhz(riseNs);

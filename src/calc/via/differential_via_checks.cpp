@@ -13,7 +13,7 @@ constexpr double kTwoMilsInMm = kTwoMils * kMmPerMil;
 
 // Not larger than the hole: the vias touch at a spacing of one hole.
 InputRule NotLargerThanHole(double hole, std::string_view message, std::string_view corrected) {
-  return {[hole](double value) { return value <= hole; }, message, corrected, {}, FollowUp::ReadCorrected};
+  return {{[hole](double value) { return value <= hole; }, message, corrected}, FollowUp::ReadCorrected};
 }
 }  // namespace
 

@@ -61,7 +61,7 @@ void SetThermalRowsShown(PadstackControls& c, bool shown) {
 void ReadRemembered(PadstackSolve& s, Edit& field, PadstackReadings::Remembered& into, const char* message) {
   if (field.text() == "N/A") return;
   into = {ParseLocaleFloat(field.text()), s.units};
-  s.check(field, into.value, {Negative, message, "0", {}, FollowUp::Resolve});
+  s.check(field, into.value, {{Negative, message, "0"}, FollowUp::Resolve});
 }
 
 // The smallest and largest hole of one unit system: the limit, the message
@@ -108,9 +108,9 @@ void CheckThruHoleHole(PadstackSolve& s, bool plated) {
   const HoleLimit& low = limits->smallest;
   const HoleLimit& high = limits->largest;
   s.check(s.c.input1, s.r.hole,
-          {[min = low.limit](double h) { return h < min; }, low.message, low.text, {}, limits->followUp});
+          {{[min = low.limit](double h) { return h < min; }, low.message, low.text}, limits->followUp});
   s.check(s.c.input1, s.r.hole,
-          {[max = high.limit](double h) { return h > max; }, high.message, high.text, {}, limits->followUp});
+          {{[max = high.limit](double h) { return h > max; }, high.message, high.text}, limits->followUp});
 }
 
 void SolveThruHole(PadstackSolve& s) {
@@ -191,15 +191,15 @@ void SolveConductorPadTh(PadstackSolve& s, bool two) {
   // colours and warning from the corrected inputs: they stand, and this
   // solve, whose values are the uncorrected ones, ends.
   if (s.ends(c.input2, width,
-             {Negative, "Conductor width should be greater than zero.", "0", {}, Ending::AfterResolve}))
+             {{Negative, "Conductor width should be greater than zero.", "0"}, Ending::AfterResolve}))
     return;
   if (s.ends(c.input3, spacing,
-             {Negative, "Spacing constraint should be at least zero.", "0", {}, Ending::AfterResolve}))
+             {{Negative, "Spacing constraint should be at least zero.", "0"}, Ending::AfterResolve}))
     return;
   const Minimum minPitch = ComputedMinimum(minPad);
   if (s.ends(c.input1, pitch,
-             {[&minPitch](double p) { return minPitch.value > p; },
-              "Distance between pads cannont be less than the hole diameter + annular ring x2.", minPitch.text, {},
+             {{[&minPitch](double p) { return minPitch.value > p; },
+               "Distance between pads cannont be less than the hole diameter + annular ring x2.", minPitch.text},
               Ending::AfterResolve}))
     return;
 
@@ -218,11 +218,12 @@ void SolveConductorPadBga(PadstackSolve& s, bool two) {
   r.landSpacing = ParseLocaleFloat(c.input3.text());
   const Minimum minPitch = ComputedMinimum(r.land);
   s.check(c.input1, r.landPitch,
-          {[&minPitch](double p) { return p < minPitch.value; },
-           "Distance between lands cannont be less than the land diameter.", minPitch.text, {}, FollowUp::Resolve});
-  s.check(c.input2, r.land, {Negative, "Land diameter should be greater than zero.", "0", {}, FollowUp::Resolve});
+          {{[&minPitch](double p) { return p < minPitch.value; },
+            "Distance between lands cannont be less than the land diameter.", minPitch.text},
+           FollowUp::Resolve});
+  s.check(c.input2, r.land, {{Negative, "Land diameter should be greater than zero.", "0"}, FollowUp::Resolve});
   s.check(c.input3, r.landSpacing,
-          {Negative, "Spacing constraint should be at least zero.", "0", {}, FollowUp::Resolve});
+          {{Negative, "Spacing constraint should be at least zero.", "0"}, FollowUp::Resolve});
 
   const double widest = MaxConductorBetweenLands(r.landPitch, r.land, r.landSpacing, two);
   s.page.show(c.result1, s.units == Units::Metric ? "%.4f mm" : "%.3f mils", widest);
@@ -238,8 +239,8 @@ void SolveCornerToCorner(PadstackSolve& s) {
   PadstackReadings& r = s.r;
   r.sideA = ParseLocaleFloat(c.input1.text());
   r.sideB = ParseLocaleFloat(c.input2.text());
-  s.check(c.input1, r.sideA, {Negative, "Side a should be greater than zero.", "0", {}, FollowUp::Resolve});
-  s.check(c.input2, r.sideB, {Negative, "Side b should be greater than zero.", "0", {}, FollowUp::Resolve});
+  s.check(c.input1, r.sideA, {{Negative, "Side a should be greater than zero.", "0"}, FollowUp::Resolve});
+  s.check(c.input2, r.sideB, {{Negative, "Side b should be greater than zero.", "0"}, FollowUp::Resolve});
   const double corner = CornerDistance(r.sideA, r.sideB);
   s.page.show(c.result1, s.units == Units::Metric ? "%.3f mm" : "%.2f mils", corner);
   const DrillRange drills = SuggestedDrills(corner, s.units);

@@ -50,8 +50,8 @@ void ViaSolver::runChecks(Units units, bool singleVia) {
   // The box is refused for its empty text, which has no value to test.
   if (c_->hole.text().empty())
     if (auto notice = EmptyHoleNotice(context))
-      CheckValue(page_, c_->hole, 0, {[](double) { return true; }, notice->message, notice->fieldText, {},
-                                      FollowUp::ReadCorrected});
+      CheckValue(page_, c_->hole, 0,
+                 {{[](double) { return true; }, notice->message, notice->fieldText}, FollowUp::ReadCorrected});
   // Every check compares the values as parsed here, before any rewrite.
   ViaCheckInputs in;
   in.hole = read(c_->hole);
@@ -69,7 +69,7 @@ void ViaSolver::runChecks(Units units, bool singleVia) {
     if (!check.refuses(value)) continue;
     const std::string message = check.message;
     const std::string text = check.fieldText;
-    CheckValue(page_, fieldOf(check.field), value, {check.refuses, message, text, {}, FollowUp::KeepTyped});
+    CheckValue(page_, fieldOf(check.field), value, {{check.refuses, message, text}, FollowUp::KeepTyped});
   }
 }
 
@@ -113,10 +113,10 @@ void ViaSolver::readViaCount() {
   // Both limits test the typed count.
   const double count = read(c_->viaCount);
   CheckValue(page_, c_->viaCount, count,
-             {[](double n) { return n > kMaximumViaCount; }, "Via count cannot be greater than 999", "999", {},
+             {{[](double n) { return n > kMaximumViaCount; }, "Via count cannot be greater than 999", "999"},
               FollowUp::KeepTyped});
   CheckValue(page_, c_->viaCount, count,
-             {[](double n) { return n < kMinimumViaCount; }, "Via count cannot be less than 1", "1", {},
+             {{[](double n) { return n < kMinimumViaCount; }, "Via count cannot be less than 1", "1"},
               FollowUp::KeepTyped});
 }
 

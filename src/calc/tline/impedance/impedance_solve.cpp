@@ -15,8 +15,8 @@ bool NotPositive(double value) { return value <= 0; }
 
 // The smallest length the page corrects to: 1 mil, or 0.0254 mm.
 InputRule PositiveLength(Units units, std::string_view message, FollowUp followUp) {
-  if (units == Units::Metric) return {NotPositive, message, "0.0254", "0,0254", followUp};
-  return {NotPositive, message, "1", {}, followUp};
+  if (units == Units::Metric) return {{NotPositive, message, "0.0254", "0,0254"}, followUp};
+  return {{NotPositive, message, "1"}, followUp};
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void SolveConductorImpedance(const PageContext& page, ImpedanceControls& c, Cont
   // the corrected fields and the Er the nested solve left.
   v.SubstrateEr = ParseLocaleFloat(c.er.text());
   CheckValue(page, c.er, v.SubstrateEr,
-             {[](double er) { return er <= 1; }, kErAboveOneMessage, "1.01", "1,01", FollowUp::Resolve}, sender);
+             {{[](double er) { return er <= 1; }, kErAboveOneMessage, "1.01", "1,01"}, FollowUp::Resolve}, sender);
   v.ConductorWidth = ParseLocaleFloat(c.width.text());
   CheckValue(page, c.width, v.ConductorWidth, PositiveLength(s.units, kWidthPositiveMessage, FollowUp::Resolve),
              sender);
