@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes a package of the installed files under /usr whose
-# dependencies are read from the program's libraries.
+# dependencies are read from the program's libraries, with the files Debian
+# asks of every package: the machine-readable copyright file and the
+# changelog of the packaged version.
 # Usage: deb_package_test.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$1"
@@ -30,6 +32,11 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 lib
   done
   $found || fail "Depends lacks a versioned $lib: $depends"
 done
+# One contact: the name's comma would part an unquoted one in two, and
+# CPack would split a quoted one at its spaces.
+[ "$(field Maintainer)" = '"Quillonex PCB Design, Inc." <sales@quillonex.example>' ] ||
+  fail "Maintainer $(field Maintainer)"
+[ "$(field Recommends)" = xdg-utils ] || fail "Recommends $(field Recommends), not xdg-utils"
 
 files="$(dpkg-deb -c "$deb" | awk '{print $NF}')"
 for f in ./usr/bin/cirquet ./usr/share/cirquet/EULA.pdf "./usr/share/applications/$id.desktop" \
@@ -37,4 +44,24 @@ for f in ./usr/bin/cirquet ./usr/share/cirquet/EULA.pdf "./usr/share/application
          "./usr/share/icons/hicolor/48x48/apps/$id.png"; do
   grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"
 done
+
+dpkg-deb -x "$deb" "$work/root"
+doc="$work/root/usr/share/doc/cirquet"
+changes="$(dpkg-parsechangelog -l "$doc/changelog.gz" -S Version 2>&1)" || fail "the changelog does not parse: $changes"
+[ "$changes" = "$version" ] || fail "the changelog's latest entry is $changes, not $version"
+
+# The copyright file: fields and their indented continuation lines, the
+# program under the GPL, the carried fonts with their licence in full.
+copyright="$doc/copyright"
+head -n 1 "$copyright" | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "the copyright file is not machine-readable"
+if bad="$(grep -nvE '^$|^[A-Za-z-]+: |^ ' "$copyright")"; then fail "copyright lines of no field: $bad"; fi
+stanza() { awk -v files="Files: $1" '$0 == files {on = 1} on && $0 == "" {exit} on' "$copyright"; }
+program="$(stanza '*')"
+grep -qx "License: GPL-3+" <<<"$program" || fail "the program's stanza does not say GPL-3+"
+grep -qF "/usr/share/common-licenses/GPL-3" <<<"$program" || fail "the program's stanza does not point to the GPL's text"
+fonts="$(stanza 'DejaVu*.ttf')"
+grep -q "^Copyright: .*Bitstream" <<<"$fonts" || fail "the fonts' stanza names no copyright"
+grep -qx " Font Software, including without limitation the rights to use, copy, merge," <<<"$fonts" ||
+  fail "the fonts' stanza lacks their licence"
 echo "passed"

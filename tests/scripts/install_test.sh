@@ -16,7 +16,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "
 
 expected=("bin/cirquet" "share/cirquet/EULA.pdf" "share/applications/$id.desktop"
           "share/metainfo/$id.metainfo.xml" "share/icons/hicolor/scalable/apps/$id.svg"
-          "share/doc/cirquet/DejaVu-fonts-LICENSE.txt")
+          "share/doc/cirquet/DejaVu-fonts-LICENSE.txt" "share/doc/cirquet/copyright"
+          "share/doc/cirquet/changelog.gz" "share/man/man1/cirquet.1.gz" "share/lintian/overrides/cirquet")
 for side in "${sides[@]}"; do expected+=("share/icons/hicolor/${side}x${side}/apps/$id.png"); done
 want="$(printf '%s\n' "${expected[@]}" | sort)"
 have="$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)"
@@ -33,6 +34,17 @@ for side in "${sides[@]}"; do
   [ "$w" = "$side" ] && [ "$h" = "$side" ] || fail "$png is $w x $h, not $side x $side"
 done
 grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is not an SVG"
+
+# Compressed as Debian compresses: at most, and with no file name or time
+# in the header, so the same source gives the same bytes.
+for gz in share/doc/cirquet/changelog.gz share/man/man1/cirquet.1.gz; do
+  gzip -t "$prefix/$gz" || fail "$gz is not a gzip file"
+  read -r flags t1 t2 t3 t4 level < <(od -An -tu1 -j3 -N6 "$prefix/$gz")
+  [ $((flags & 8)) -eq 0 ] || fail "$gz names the file it was made from"
+  [ "$t1$t2$t3$t4" = 0000 ] || fail "$gz holds a time"
+  [ "$level" -eq 2 ] || fail "$gz is not compressed at most"
+done
+zcat "$prefix/share/man/man1/cirquet.1.gz" | grep -q '^\.TH CIRQUET 1 ' || fail "cirquet.1.gz is no manual page"
 
 # The entry starts the installed program by name and shows the installed icon.
 desktop="$prefix/share/applications/$id.desktop"
