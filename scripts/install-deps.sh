@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages the build and the tests need, when missing,
+# and any packages named as arguments (as clang for the clang build).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
@@ -11,7 +12,8 @@ packages=(build-essential cmake ninja-build pkg-config
           # Debian package's dependencies (CPack reads the binary with file).
           desktop-file-utils appstream poppler-utils file
           # The windows under a real window manager on a virtual display.
-          xvfb openbox xdotool x11-utils)
+          xvfb openbox xdotool x11-utils
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do
