@@ -110,6 +110,85 @@ std::uint32_t ReadWord(const unsigned char* p) {
   return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
 }
 
+// The words a node takes, its header's among them; 0 for a kind there is
+// none of.
+std::uint64_t NodeWords(std::uint32_t header) {
+  const std::uint64_t count = header >> 3;
+  switch (static_cast<Kind>(header & 7)) {
+    case Kind::Null:
+    case Kind::Boolean: return 1;
+    case Kind::Integer:
+    case Kind::Float: return 3;
+    case Kind::String: return 2;
+    case Kind::Array: return 1 + count;
+    case Kind::Object: return 1 + 3 * count;
+  }
+  return 0;
+}
+
+// Every position the reader follows, checked once against the block, so
+// that no read leaves it. The encoder lays the values out in one order: a
+// list or object, then each of its values whole, in the order of its slots.
+// A walk in that order meets every value whole within the words, every text
+// within the texts, and every slot holding where its value is; it ends on
+// the last word. A position that points anywhere else (past the end, into
+// another value, back at a parent) is a fault, so no read loops or strays.
+class BlockCheck {
+ public:
+  BlockCheck(const unsigned char* words, std::uint32_t wordCount, std::uint64_t textBytes)
+      : words_(words), wordCount_(wordCount), textBytes_(textBytes) {}
+
+  // The fault, or nullptr for a sound block.
+  const char* fault() const {
+    // The lists and objects whose values the walk is still to meet.
+    struct Open {
+      std::uint32_t slot;
+      std::uint32_t left;
+      std::uint32_t stride;
+    };
+    std::vector<Open> open;
+    std::uint32_t at = 0;
+    for (;;) {
+      if (at >= wordCount_) return "a value's position lies outside the block";
+      const std::uint32_t head = word(at);
+      const std::uint64_t size = NodeWords(head);
+      const std::uint32_t count = head >> 3;
+      if (size == 0) return "a value of no kind";
+      if (at + size > wordCount_) return "a value runs past the block";
+      switch (static_cast<Kind>(head & 7)) {
+        case Kind::String:
+          if (!isText(word(at + 1), count)) return "a text lies outside the block";
+          break;
+        case Kind::Object:
+          for (std::uint32_t slot = at + 1; slot < at + size; slot += 3)
+            if (!isText(word(slot), word(slot + 1))) return "a key lies outside the block";
+          if (count > 0) open.push_back({at + 3, count, 3});
+          break;
+        case Kind::Array:
+          if (count > 0) open.push_back({at + 1, count, 1});
+          break;
+        default: break;
+      }
+      at += static_cast<std::uint32_t>(size);
+      while (!open.empty() && open.back().left == 0) open.pop_back();
+      if (open.empty()) break;
+      Open& parent = open.back();
+      if (word(parent.slot) != at) return "a value is not where its position says";
+      parent.slot += parent.stride;
+      --parent.left;
+    }
+    return at == wordCount_ ? nullptr : "words lie outside the outermost value";
+  }
+
+ private:
+  std::uint32_t word(std::uint32_t index) const { return ReadWord(words_ + 4 * std::size_t{index}); }
+  bool isText(std::uint64_t offset, std::uint64_t length) const { return offset + length <= textBytes_; }
+
+  const unsigned char* words_;
+  std::uint32_t wordCount_;
+  std::uint64_t textBytes_;
+};
+
 const char* KindName(Kind kind) {
   switch (kind) {
     case Kind::Null: return "null";
@@ -127,15 +206,17 @@ const char* KindName(Kind kind) {
 
 std::string EncodeDescription(const nlohmann::json& description) { return Encoder().block(description); }
 
-DescriptionNode DescriptionNode::Root(std::string_view block) {
+DescriptionNode DescriptionNode::Root(std::string_view block, std::string_view name) {
+  const auto refuse = [&](const char* fault) { throw DescriptionError(std::string(name) + ": " + fault); };
   const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
   if (block.size() < kHeaderBytes || std::memcmp(bytes, kMagic, sizeof kMagic) != 0)
-    throw DescriptionError("not an encoded description");
-  const std::uint64_t words = ReadWord(bytes + 4);
+    refuse("not an encoded description");
+  const std::uint32_t words = ReadWord(bytes + 4);
   const std::uint64_t texts = ReadWord(bytes + 8);
-  if (words == 0 || kHeaderBytes + 4 * words + texts != block.size())
-    throw DescriptionError("an encoded description of the wrong size");
-  return DescriptionNode(bytes + kHeaderBytes, block.data() + kHeaderBytes + 4 * words, 0);
+  if (words == 0 || kHeaderBytes + 4 * std::uint64_t{words} + texts != block.size())
+    refuse("an encoded description of the wrong size");
+  if (const char* fault = BlockCheck(bytes + kHeaderBytes, words, texts).fault()) refuse(fault);
+  return DescriptionNode(bytes + kHeaderBytes, block.data() + kHeaderBytes + 4 * std::size_t{words}, 0);
 }
 
 std::uint32_t DescriptionNode::word(std::uint32_t index) const { return ReadWord(words_ + 4 * std::size_t{index}); }

@@ -34,11 +34,12 @@ class DescriptionNode {
   enum class Kind : std::uint8_t { Null, Boolean, Integer, Float, String, Array, Object };
 
   // The outermost value of a block made by EncodeDescription, which must
-  // outlive every node read from it. A block that is plainly none (its mark
-  // or its size) throws DescriptionError; the blocks are the program's own,
-  // so their offsets are trusted.
-  static DescriptionNode Root(std::string_view block);
-  static DescriptionNode Root(std::string&& block) = delete;
+  // outlive every node read from it. A block that is none (its mark, its
+  // size, or a position in it that leads outside it) throws
+  // DescriptionError, its message led by the description's name; a block
+  // let in is read without further checks.
+  static DescriptionNode Root(std::string_view block, std::string_view name);
+  static DescriptionNode Root(std::string&& block, std::string_view name) = delete;
 
   Kind kind() const;
   bool isObject() const { return kind() == Kind::Object; }

@@ -274,7 +274,7 @@ std::unique_ptr<Form> LoadDescription(Application& app, std::string_view where, 
 std::unique_ptr<Form> LoadFormText(Application& app, std::string_view where, std::string_view text,
                                    const HandlerRegistry& handlers) {
   const std::string block = parseDescription(where, text);
-  return LoadDescription(app, where, DescriptionNode::Root(block), handlers);
+  return LoadDescription(app, where, DescriptionNode::Root(block, where), handlers);
 }
 
 std::unique_ptr<Form> LoadForm(Application& app, std::string_view resourcePath, const HandlerRegistry& handlers) {

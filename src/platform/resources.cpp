@@ -28,7 +28,7 @@ bool hasResource(std::string_view path) { return Find(embeddedResources(), path)
 std::string_view resource(std::string_view path) { return Get(embeddedResources(), path); }
 
 DescriptionNode descriptionResource(std::string_view path) {
-  return DescriptionNode::Root(Get(compiledDescriptions(), path));
+  return DescriptionNode::Root(Get(compiledDescriptions(), path), path);
 }
 
 }  // namespace cq

@@ -20,7 +20,8 @@ bool hasResource(std::string_view path);
 // The window descriptions among them (forms/...), encoded when the program
 // was built.
 std::span<const std::pair<std::string_view, std::string_view>> compiledDescriptions();
-// One of them by its path; throws DescriptionError when it is missing.
+// One of them by its path; throws DescriptionError when it is missing or
+// its block is refused (DescriptionNode::Root).
 DescriptionNode descriptionResource(std::string_view path);
 
 }  // namespace cq

@@ -3,8 +3,10 @@
 // their text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/description_node.h"
@@ -48,7 +50,7 @@ TEST(DescriptionNode, ReadsBackEveryKindOfValue) {
     "controls": [{"type": "Label", "name": "L"}, {"type": "Edit", "name": "E", "controls": [[1, [2]], {}]}]
   })");
   const std::string block = EncodeDescription(text);
-  const DescriptionNode root = DescriptionNode::Root(block);
+  const DescriptionNode root = DescriptionNode::Root(block, "test");
   EXPECT_EQ(Decoded(root), text);
 
   EXPECT_EQ(root.size(), text.size());
@@ -71,7 +73,7 @@ TEST(DescriptionNode, ReadsBackEveryKindOfValue) {
 
 TEST(DescriptionNode, NumbersBeyondAnIntOrWithAFractionAreNoInt) {
   const std::string block = EncodeDescription(json::parse(R"([2147483648, -2147483649, 1.5, 18446744073709551615])"));
-  const DescriptionNode root = DescriptionNode::Root(block);
+  const DescriptionNode root = DescriptionNode::Root(block, "test");
   EXPECT_EQ(root[0].kind(), Kind::Integer);
   EXPECT_EQ(root[2].kind(), Kind::Float);
   EXPECT_EQ(root[3].kind(), Kind::Float) << "beyond the signed range";
@@ -80,7 +82,7 @@ TEST(DescriptionNode, NumbersBeyondAnIntOrWithAFractionAreNoInt) {
 
 TEST(DescriptionNode, AValueOfAnotherKindOrAMissingEntryFails) {
   const std::string block = EncodeDescription(json::parse(R"({"visible": "yes", "items": [1], "height": true})"));
-  const DescriptionNode root = DescriptionNode::Root(block);
+  const DescriptionNode root = DescriptionNode::Root(block, "test");
   try {
     root["visible"].get<bool>();
     ADD_FAILURE() << "a text read as a boolean";
@@ -98,12 +100,51 @@ TEST(DescriptionNode, AValueOfAnotherKindOrAMissingEntryFails) {
   EXPECT_THROW(root["visible"].begin(), DescriptionValueError);
 }
 
-TEST(DescriptionNode, OnlyAnEncodedBlockIsRead) {
-  const std::string block = EncodeDescription(json::parse(R"({"name": "F"})"));
-  EXPECT_NO_THROW(DescriptionNode::Root(block));
-  for (const std::string& bad : {std::string(), std::string(R"({"name": "F"})"), block.substr(0, block.size() - 1),
-                                 block + "x", "CQD0" + block.substr(4)})
-    EXPECT_THROW(DescriptionNode::Root(bad), DescriptionError) << bad.size();
+// The block with its node word `index` replaced.
+std::string WithWord(std::string block, std::size_t index, std::uint32_t value) {
+  for (std::size_t byte = 0; byte < 4; ++byte) block[12 + 4 * index + byte] = static_cast<char>(value >> (8 * byte));
+  return block;
+}
+
+// A block that is none, or one whose positions lead outside it, is refused
+// whole, under the name it was given, before any read can stray.
+TEST(DescriptionNode, OnlyASoundEncodedBlockIsRead) {
+  // Words: 0 the object, 1-3 and 4-6 its keys ("items", "name") with their
+  // values' positions (7, 15); 7 the list, 8-9 its elements' (10, 12);
+  // 10-11 "a", 12-14 the 1, 15-16 "F". Texts: "itemsanameF".
+  const std::string block = EncodeDescription(json::parse(R"({"name": "F", "items": ["a", 1]})"));
+  ASSERT_EQ(block.size(), 12u + 4 * 17 + 11) << "the cases below follow this layout";
+  EXPECT_EQ(DescriptionNode::Root(block, "test")["items"][1].get<int>(), 1);
+
+  const auto header = [](Kind kind, std::uint32_t count) { return static_cast<std::uint32_t>(kind) | count << 3; };
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", std::string()},
+      {"a text", R"({"name": "F"})"},
+      {"a byte short", block.substr(0, block.size() - 1)},
+      {"a byte over", block + "x"},
+      {"another mark", "CQD0" + block.substr(4)},
+      {"an element past the words", WithWord(block, 8, 1000)},
+      {"a value one past the words", WithWord(block, 3, 17)},
+      {"an element inside another value", WithWord(block, 8, 11)},
+      {"a list that is its own element", WithWord(block, 9, 7)},
+      {"a value that is the outermost object", WithWord(block, 6, 0)},
+      {"a text starting past the texts", WithWord(block, 11, 11)},
+      {"a text whose end wraps around", WithWord(block, 16, 0xFFFFFFFF)},
+      {"a text longer than the texts", WithWord(block, 10, header(Kind::String, 12))},
+      {"a key longer than the texts", WithWord(block, 2, 12)},
+      {"an object with more entries than words", WithWord(block, 0, header(Kind::Object, 100))},
+      {"a list with more elements than words", WithWord(block, 7, header(Kind::Array, 1u << 28))},
+      {"a value of no kind", WithWord(block, 12, 7)},
+      {"more than the outermost value", WithWord(block, 0, header(Kind::Null, 0))},
+  };
+  for (const auto& [what, bad] : cases) {
+    try {
+      DescriptionNode::Root(bad, "test");
+      ADD_FAILURE() << what << " is read";
+    } catch (const DescriptionError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("test: ")) << what << ": " << e.what();
+    }
+  }
 }
 
 // The build encodes the descriptions; what it embedded is what their text
