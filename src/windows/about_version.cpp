@@ -1,6 +1,6 @@
 #include "windows/about_version.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/resources.h"
@@ -9,23 +9,21 @@ namespace cq {
 
 namespace {
 
-constexpr const char* kVersionLabel = "Label6";
+constexpr std::string_view kVersionLabel = "Label6";
 
-const nlohmann::json* findControl(const nlohmann::json& parent, const std::string& name) {
-  if (!parent.contains("controls")) return nullptr;
-  for (const auto& control : parent["controls"]) {
-    if (control.value("name", "") == name) return &control;
-    if (const nlohmann::json* inner = findControl(control, name)) return inner;
+std::optional<DescriptionNode> findControl(const DescriptionNode& parent, std::string_view name) {
+  if (!parent.contains("controls")) return std::nullopt;
+  for (const DescriptionNode control : parent["controls"]) {
+    if (control.value("name", std::string_view()) == name) return control;
+    if (const std::optional<DescriptionNode> inner = findControl(control, name)) return inner;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string AboutVersionLine() {
-  const std::string_view text = resource("forms/TForm2.json");
-  const nlohmann::json about = nlohmann::json::parse(text.begin(), text.end());
-  const nlohmann::json* label = findControl(about, kVersionLabel);
+  const std::optional<DescriptionNode> label = findControl(descriptionResource("forms/TForm2.json"), kVersionLabel);
   if (!label || !label->contains("caption")) throw DescriptionError("no version line in the About window");
   return (*label)["caption"].get<std::string>();
 }

@@ -15,10 +15,10 @@
 #include "calc/via/via_page.h"
 #include "platform/errors.h"
 #include "platform/form_loader.h"
-#include "platform/resources.h"
 #include "options/substrate_selection.h"
 #include "settings/loader.h"
 #include "settings/program_options_window.h"
+#include "support/description_texts.h"
 #include "support/fake_services.h"
 
 namespace cq::test {
@@ -32,7 +32,7 @@ void Gather(const json& doc, json& controls) {
   if (doc.contains("controls"))
     for (const auto& c : doc["controls"]) controls.push_back(c);
   if (doc.contains("include"))
-    for (const auto& inc : doc["include"]) Gather(json::parse(resource(inc.get<std::string>())), controls);
+    for (const auto& inc : doc["include"]) Gather(json::parse(DescriptionText(inc.get<std::string>())), controls);
 }
 
 void Trim(json& j, const std::string& without) {
@@ -52,7 +52,7 @@ void Trim(json& j, const std::string& without) {
 }
 
 std::string MainDescription(const std::string& without) {
-  json root = json::parse(resource("forms/TForm1.json"));
+  json root = json::parse(DescriptionText("forms/TForm1.json"));
   json controls = json::array();
   Gather(root, controls);
   root.erase("include");
@@ -110,7 +110,7 @@ TEST(ControlsBoundAtBuild, AMissingProgramOptionsControlFailsWhenThatWindowIsBui
       "RadioGroup1",  // the IPC method
   };
   for (const char* control : controls) {
-    json options = json::parse(resource("forms/TForm6.json"));
+    json options = json::parse(DescriptionText("forms/TForm6.json"));
     Trim(options, control);
     const std::string description = options.dump();
     ASSERT_EQ(description.find("\"" + std::string(control) + "\""), std::string::npos) << control;
@@ -176,7 +176,7 @@ TEST(ControlsBoundAtBuild, TheWholeDescriptionBuildsEachPartAlone) {
 // The loader window is built after the main one; what it writes into the
 // main window and the handlers it runs are bound then.
 TEST(ControlsBoundAtBuild, TheLoaderFailsWhenItsWindowIsBuiltNotWhenItShows) {
-  json loaderWindow = json::parse(resource("forms/TForm4.json"));
+  json loaderWindow = json::parse(DescriptionText("forms/TForm4.json"));
   loaderWindow.erase("events");
   struct LoaderCase {
     const char* missing;   // a control left out of the main window

@@ -1,8 +1,9 @@
 // Encoded window descriptions: they read back as the JSON they came from,
-// a value of the wrong kind fails, and the program's own are in step with
-// their text.
+// a value of the wrong kind fails, a block that is not sound is refused, and
+// the program's own are in step with their texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/description_node.h"
 #include "platform/resources.h"
+#include "support/description_texts.h"
 
 namespace cq {
 namespace {
@@ -147,24 +149,25 @@ TEST(DescriptionNode, OnlyASoundEncodedBlockIsRead) {
   }
 }
 
-// The build encodes the descriptions; what it embedded is what their text
-// says now.
+// The build encodes the descriptions; what it embedded is what their texts
+// in the source tree say now, one block for each text and no other.
 TEST(DescriptionNode, EveryEmbeddedDescriptionIsEncodedFromItsText) {
-  int descriptions = 0;
-  for (const auto& [path, text] : embeddedResources()) {
-    if (!path.starts_with("forms/")) continue;
-    ++descriptions;
-    const std::string expected = EncodeDescription(json::parse(text));
-    bool found = false;
+  std::vector<std::string> encoded;
+  for (const auto& [path, block] : compiledDescriptions()) encoded.emplace_back(path);
+  std::sort(encoded.begin(), encoded.end());
+  const std::vector<std::string> texts = test::DescriptionTextPaths();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(encoded, texts);
+  for (const std::string& path : texts) {
+    const std::string expected = EncodeDescription(json::parse(test::DescriptionText(path)));
     for (const auto& [name, block] : compiledDescriptions())
       if (name == path) {
-        found = true;
         EXPECT_EQ(block, expected) << path;
       }
-    EXPECT_TRUE(found) << path << " is not encoded";
   }
-  EXPECT_EQ(descriptions, static_cast<int>(compiledDescriptions().size()));
   EXPECT_TRUE(descriptionResource("forms/TForm1.json").isObject());
+  for (const auto& [path, data] : embeddedResources())
+    EXPECT_FALSE(path.starts_with("forms/")) << path << ": a description's text is carried";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "support/description_texts.h"
 #include "svg_annotation.h"
 #include "ui_qt/style/theme.h"
 #include "ui_qt/widgets/widgets.h"
@@ -305,10 +306,9 @@ void CollectPictures(const QJsonValue& value, std::vector<PagePicture>& out) {
 // Each picture of the calculator pages at each size a page gives it.
 std::vector<PagePicture> PagePictures() {
   std::vector<PagePicture> out;
-  for (const auto& [path, text] : embeddedResources())
-    if (path.starts_with("forms/main/pages/") && path.ends_with(".json"))
-      CollectPictures(QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size()))).object(),
-                      out);
+  for (const std::string& path : test::DescriptionTextPaths())
+    if (path.starts_with("forms/main/pages/"))
+      CollectPictures(QJsonDocument::fromJson(QByteArray::fromStdString(test::DescriptionText(path))).object(), out);
   std::sort(out.begin(), out.end(), [](const PagePicture& a, const PagePicture& b) {
     return a.path != b.path ? a.path < b.path : a.size.width() < b.size.width();
   });
