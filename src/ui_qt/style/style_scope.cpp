@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace cq::ui {
 
@@ -23,9 +23,19 @@ class WindowMarker : public QObject {
  public:
   QString style;
   OwnLook ownLook = nullptr;
-  // Hidden widgets whose restyle waits for their showing. Only compared,
-  // never followed: one that went meanwhile is never shown again.
-  std::unordered_set<const QObject*> waiting;
+  // Hidden widgets whose restyle waits for their showing, each with a
+  // guard that empties when it goes: a widget made later at the same
+  // address does not wait with it.
+  std::unordered_map<const QObject*, QPointer<const QObject>> waiting;
+
+  // Whether the widget waits; forgets one that went.
+  bool waits(const QObject* w) {
+    const auto at = waiting.find(w);
+    if (at == waiting.end()) return false;
+    if (at->second) return true;
+    waiting.erase(at);
+    return false;
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
@@ -33,7 +43,7 @@ class WindowMarker : public QObject {
         if (auto* w = qobject_cast<QWidget*>(watched)) mark(*w);
         break;
       case QEvent::Show:
-        if (!waiting.empty() && waiting.erase(watched))
+        if (!waiting.empty() && waits(watched))
           if (auto* w = qobject_cast<QWidget*>(watched)) restyleTree(*w, false, false);
         break;
       default: break;
@@ -50,7 +60,7 @@ class WindowMarker : public QObject {
   // sheet restyled this one already.
   void restyleTree(QWidget& w, bool restyledAbove, bool evenHidden) {
     if (!evenHidden && !w.isWindow() && w.isHidden()) {
-      waiting.insert(&w);
+      waiting.insert_or_assign(&w, &w);
       return;
     }
     waiting.erase(&w);
@@ -135,7 +145,7 @@ void RestyleIfWaiting(QWidget& widget) {
     // The outermost that waits; what waits inside it comes next round.
     QWidget* root = nullptr;
     for (QWidget* w = &widget; w; w = w->parentWidget())
-      if (m.waiting.count(w)) root = w;
+      if (m.waits(w)) root = w;
     if (!root) return;
     m.restyleTree(*root, false, true);
   }
