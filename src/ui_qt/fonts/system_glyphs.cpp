@@ -50,6 +50,45 @@ std::vector<QRawFont>& AddedFaces() {
   return *added;
 }
 
+// Qt's ids of the fonts added, for letting them go.
+std::vector<int>& AddedFontIds() {
+  static auto* const ids = new std::vector<int>;
+  return *ids;
+}
+
+// The system's own configuration, read at the first text that needs it;
+// its font list comes from fontconfig's cache files. Let go at exit: a
+// configuration links its rules by offsets, which the leak checker cannot
+// follow, so one kept to the end shows as lost.
+class SystemConfiguration {
+ public:
+  SystemConfiguration() = default;
+  SystemConfiguration(const SystemConfiguration&) = delete;
+  SystemConfiguration& operator=(const SystemConfiguration&) = delete;
+  ~SystemConfiguration() { forget(); }
+
+  // Null where the machine's configuration cannot be read.
+  FcConfig* get() {
+    if (!read_) config_ = FcInitLoadConfigAndFonts();
+    read_ = true;
+    return config_;
+  }
+  void forget() {
+    if (config_) FcConfigDestroy(config_);
+    config_ = nullptr;
+    read_ = false;
+  }
+
+ private:
+  FcConfig* config_ = nullptr;
+  bool read_ = false;
+};
+
+SystemConfiguration& System() {
+  static SystemConfiguration system;
+  return system;
+}
+
 bool AddedFacesDraw(char32_t c) {
   return std::any_of(AddedFaces().cbegin(), AddedFaces().cend(),
                      [c](const QRawFont& face) { return face.supportsCharacter(c); });
@@ -94,9 +133,7 @@ bool Addable(FcPattern* font) {
 // to a sans face first, until none is left or no font has the rest; the
 // file last added, or empty.
 QString AddSystemFonts(FcCharSet* wanted) {
-  // The system's own configuration, read once, at the first text that
-  // needs it; its font list comes from fontconfig's cache files.
-  static FcConfig* const system = FcInitLoadConfigAndFonts();
+  FcConfig* const system = System().get();
   if (!system) return {};
   // The carried families are known before a system font can join one.
   RegisterEmbeddedFaces();
@@ -121,7 +158,9 @@ QString AddSystemFonts(FcCharSet* wanted) {
       continue;
     // A file of several faces gives Qt all of them at once.
     const QString name = QFile::decodeName(reinterpret_cast<const char*>(file));
-    if (QFontDatabase::addApplicationFont(name) < 0) continue;
+    const int id = QFontDatabase::addApplicationFont(name);
+    if (id < 0) continue;
+    AddedFontIds().push_back(id);
     added = name;
     AddedFaces().emplace_back(name, kLookupPixelSize);
     FcCharSet* rest = FcCharSetSubtract(left, draws);
@@ -158,10 +197,22 @@ void ProvideGlyphs(const QString& text) {
   LayOutEditableTextsAgain();
 }
 
+void ForgetSystemFonts() {
+  if (!AddedFontIds().empty()) {
+    for (const int id : AddedFontIds()) QFontDatabase::removeApplicationFont(id);
+    QFont::cleanup();
+  }
+  AddedFontIds().clear();
+  AddedFaces().clear();
+  Settled().clear();
+  System().forget();
+}
+
 #else
 
 // Elsewhere Qt draws from the system's fonts itself.
 void ProvideGlyphs(const QString&) {}
+void ForgetSystemFonts() {}
 
 #endif
 

@@ -17,4 +17,10 @@ namespace cq::ui {
 // were added for it. On the application's thread.
 void ProvideGlyphs(const QString& text);
 
+// Lets go of the fonts added and of the system's configuration, as if no
+// text had needed them yet: the next text that does reads the
+// configuration again. For tests, each of which starts from the carried
+// faces alone. On the application's thread.
+void ForgetSystemFonts();
+
 }  // namespace cq::ui
