@@ -43,13 +43,7 @@ class StyleChangeCounter : public QObject {
   std::unordered_map<const QWidget*, int> counts_;
 };
 
-// Tests before these may leave a theme's application-wide sheet behind;
-// under one, the tab strip and the status bar take a second restyle from
-// their font, which is not what these tests look at.
-void WithoutApplicationSheet() { qApp->setStyleSheet(QString()); }
-
 TEST(StyleOnce, TheFirstFrameStylesEachWidgetOfTheMainWindowOnce) {
-  WithoutApplicationSheet();
   test::ProgramWithViews p;
   StyleChangeCounter counter(&p.view());
   p.program().showMainWindow();
@@ -59,7 +53,6 @@ TEST(StyleOnce, TheFirstFrameStylesEachWidgetOfTheMainWindowOnce) {
 }
 
 TEST(StyleOnce, AFirstVisitStylesEachWidgetOfThePageOnce) {
-  WithoutApplicationSheet();
   test::ProgramWithViews p;
   p.program().showMainWindow();
   QApplication::processEvents();

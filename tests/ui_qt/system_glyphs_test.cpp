@@ -70,8 +70,8 @@ class SystemGlyphsTest : public ::testing::Test {
 
 // The program's windows, and texts the carried faces draw whatever their
 // script, or that no font is meant to draw, leave the system's fonts
-// unread: the start stays as fast as without them. First of the file: the
-// system's configuration is read once in a process.
+// unread: the start stays as fast as without them. Each test starts with
+// the system's configuration unread (application_per_test.cpp).
 TEST_F(SystemGlyphsTest, TextsTheCarriedFacesDrawReadNoSystemFonts) {
   test::ProgramWithViews p;
   p.form().show();
@@ -91,8 +91,8 @@ TEST_F(SystemGlyphsTest, NoSystemFaceJoinsACarriedFamily) {
   const QFont monospace = EmbeddedFont(QStringLiteral("monospace"));
   const QString face = QFontInfo(monospace).styleName();
   ProvideGlyphs(QString::fromUcs4(U"\U0001D670"));  // only DejaVu Sans Mono's upright face has it
-  // The system's fonts were within reach, whichever test of the process
-  // read them first: the CJK face of the same folder joined.
+  // The system's fonts were within reach: the CJK face of the same folder
+  // joins.
   ProvideGlyphs(kHan);
   ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Droid Sans Fallback")));
   EXPECT_EQ(QFontInfo(monospace).styleName(), face);
