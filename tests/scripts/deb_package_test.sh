@@ -51,7 +51,8 @@ changes="$(dpkg-parsechangelog -l "$doc/changelog.gz" -S Version 2>&1)" || fail 
 [ "$changes" = "$version" ] || fail "the changelog's latest entry is $changes, not $version"
 
 # The copyright file: fields and their indented continuation lines, the
-# program under the GPL, the carried fonts with their licence in full.
+# program under the GPL, the carried fonts and the JSON library compiled in
+# with their licences in full.
 copyright="$doc/copyright"
 head -n 1 "$copyright" | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
   fail "the copyright file is not machine-readable"
@@ -64,4 +65,10 @@ fonts="$(stanza 'DejaVu*.ttf')"
 grep -q "^Copyright: .*Bitstream" <<<"$fonts" || fail "the fonts' stanza names no copyright"
 grep -qx " Font Software, including without limitation the rights to use, copy, merge," <<<"$fonts" ||
   fail "the fonts' stanza lacks their licence"
+json="$(stanza 'nlohmann/*')"
+grep -q "^Copyright: .*Niels Lohmann" <<<"$json" || fail "the JSON library's stanza names no copyright"
+grep -qx "License: Expat" <<<"$json" || fail "the JSON library's stanza does not say Expat"
+awk '$0 == "License: Expat" && prev == "" {on = 1} on' "$copyright" |
+  grep -qx " The above copyright notice and this permission notice shall be included in all" ||
+  fail "the Expat licence's text is missing"
 echo "passed"
