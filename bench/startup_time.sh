@@ -49,7 +49,13 @@ mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 for other in "${others[@]}"; do "$probe" 6 "$other" >/dev/null; done
 
 measure() {  # program -> appends "ms kb" to its file
-  "$probe" 6 "$2" 2>/dev/null | sed -E 's/first_window_ms=([0-9.]+) rss_kb=([0-9]+)/\1 \2/' >>"$work/$1"
+  local figures
+  if ! figures="$("$probe" 6 "$2" 2>"$work/probe.log")"; then
+    echo "startup_time.sh: the probe failed to start $2:" >&2
+    cat "$work/probe.log" >&2
+    exit 1
+  fi
+  sed -E 's/first_window_ms=([0-9.]+) rss_kb=([0-9]+)/\1 \2/' <<<"$figures" >>"$work/$1"
 }
 for ((i = 1; i <= runs; i++)); do
   measure bare "$bare"
