@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The include-direction check finds each fault in a small tree of its own:
-# a fault written as a relative include, and a model that reaches page or
-# control code through a helper of its folder.
+# a fault written as a relative include or in angle brackets, and a model
+# that reaches page or control code through a helper of its folder.
 set -euo pipefail
 check="$1"
 work="$(mktemp -d)"
@@ -35,12 +35,14 @@ expect() {  # verdict (passed|refused), what the output names, tree
   fi
 }
 
-expect passed "" "$(tree clean 'ui_qt/view/a.cpp|#include "form_view.h"' \
+expect passed "" "$(tree clean 'ui_qt/view/a.cpp|#include "form_view.h"' 'calc/conductor/pdn_model.h|#include <cmath>' \
   'calc/conductor/pdn_page.cpp|#include "app/calculator_page.h"')"
 expect refused "src/ui_qt/fonts may not include view" \
   "$(tree relative_up_in_front_end 'ui_qt/fonts/a.cpp|#include "../view/form_view.h"')"
 expect refused "src/platform may not include ui_qt/" \
   "$(tree relative_out_of_core 'platform/a.h|#include "../ui_qt/front_end.h"')"
+expect refused "src/app may not include ui_qt/" \
+  "$(tree in_angle_brackets 'app/a.cpp|#include <ui_qt/view/form_view.h>' 'app/b.cpp|#include <vector>')"
 expect refused "src/ui_qt/view may not include the top of ui_qt" \
   "$(tree relative_to_the_top 'ui_qt/view/b.cpp|#include "../front_end.h"')"
 expect refused "model code may not include platform/controls.h" \

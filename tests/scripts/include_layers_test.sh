@@ -5,8 +5,9 @@
 # front end its folders keep an order of their own. A calculator's model
 # files (*_model.h/.cpp) reach, through every include, only the pure parts
 # of platform/ and other model code: no page, control or frame.
-# An include is read as the compiler reads it: beside the including file
-# first (so "../view/x.h" and "x.h" count), else from src/.
+# An include is read as the compiler reads it: a quoted one beside the
+# including file first (so "../view/x.h" and "x.h" count), else from src/;
+# one in angle brackets from src/.
 set -euo pipefail
 src="$(cd "$1" && pwd)"
 failed=0
@@ -28,22 +29,32 @@ normalise() {
   normal="${out[*]}"
 }
 
-# "file<TAB>included<TAB>line" for every quoted include of a file or of the
-# files under a folder of src/, both files as paths from src/.
+# "file<TAB>included<TAB>line" for every include of the project's own files
+# in a file or in the files under a folder of src/, both files as paths
+# from src/. A quoted include is looked for beside its file first; one in
+# angle brackets only from src/, and only the project's folders count.
 includes() {
   local line file included
   while IFS= read -r line; do
     file="${line%%:*}"
-    included="${line#*\"}"
-    included="${included%%\"*}"
-    if [ -e "${file%/*}/$included" ]; then
-      normalise "${file#"$src"/}"
-      normalise "${normal%/*}/$included"
+    if [[ "$line" =~ include[[:space:]]*\<([^>]*)\> ]]; then
+      case "${BASH_REMATCH[1]}" in
+        platform/* | app/* | settings/* | options/* | windows/* | calc/* | program/* | ui_qt/* | resources/*) ;;
+        *) continue ;;
+      esac
+      normalise "${BASH_REMATCH[1]}"
     else
-      normalise "$included"
+      included="${line#*\"}"
+      included="${included%%\"*}"
+      if [ -e "${file%/*}/$included" ]; then
+        normalise "${file#"$src"/}"
+        normalise "${normal%/*}/$included"
+      else
+        normalise "$included"
+      fi
     fi
     printf '%s\t%s\t%s\n' "${file#"$src"/}" "$normal" "${line#*:}"
-  done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src/$1" 2>/dev/null || true)
+  done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$src/$1" 2>/dev/null || true)
 }
 
 declare -A allowed=(
