@@ -45,7 +45,7 @@ wait_for() {
   done
 }
 
-for tool in Xvfb openbox xdotool xprop xwininfo; do
+for tool in Xvfb xkbcomp openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 mkdir -p "$work/home" "$work/cache" && mkdir -m 700 "$work/runtime"
@@ -70,7 +70,15 @@ export DISPLAY
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=("$!")
-wait_for 10 "openbox to manage the screen" wm_running
+wait_for 30 "openbox to manage the screen" wm_running
+
+# The character on a key of its own for the whole run: for a character
+# of no key xdotool maps a spare key only while it types, and a busy
+# program may read that key's map after it is taken back.
+xkbcomp -w 0 -xkb "$DISPLAY" "$work/keymap.xkb"
+sed -i 's/^\( *key <I252> *{ *\[\).*\(\] *};\)$/\1 U4E2D \2/' "$work/keymap.xkb"
+grep -q 'U4E2D' "$work/keymap.xkb" || fail "the display's key map has no key <I252> to carry the character"
+xkbcomp -w 0 "$work/keymap.xkb" "$DISPLAY"
 
 # No session bus: looking for one leaves a buffer of D-Bus's own that the
 # leak checker reports.
@@ -100,7 +108,7 @@ left="$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')"
 top="$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')"
 xdotool mousemove --sync $((left + 100)) $((top + 150)) click 1
 xdotool key --delay 100 ctrl+a
-xdotool type --delay 100 "中"
+xdotool key --delay 100 U4E2D  # 中
 fonts_read() { [ -n "$(ls -A "$work/cache")" ]; }
 wait_for 30 "the typed character to reach the machine's fonts" fonts_read
 
