@@ -11,8 +11,9 @@ packages=(build-essential cmake ninja-build pkg-config
           # The checks of an install and of the licence document, and the
           # Debian package's dependencies (CPack reads the binary with file).
           desktop-file-utils appstream poppler-utils file
-          # The windows under a real window manager on a virtual display.
-          xvfb openbox xdotool x11-utils
+          # The windows under a real window manager on a virtual display, and
+          # the key map the tests give it.
+          xvfb openbox xdotool x11-utils x11-xkb-utils
           "$@")
 
 missing=()

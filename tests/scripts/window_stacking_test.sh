@@ -8,53 +8,12 @@
 # Usage: window_stacking_test.sh PROGRAM
 set -euo pipefail
 program="$1"
-work="$(mktemp -d)"
-pids=()
-# The program, the window manager, then the server: last started, first ended.
-cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $1"
-  [ -s "$work/program.log" ] && { echo "--- program output:"; cat "$work/program.log"; }
-  exit 1
-}
+source "$(dirname "$0")/x_session.sh"
 
-# Polls a condition every tenth of a second for at most the given seconds.
-wait_for() {
-  local seconds="$1" what="$2"
-  shift 2
-  local tries=$((seconds * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "gave up waiting for $what"
-    sleep 0.1
-  done
-}
-
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
+require_tools Xvfb openbox xdotool xprop xwininfo
 mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 
-# A display number of its own, chosen by the server, so parallel runs never
-# collide.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=("$!")
-wait_for 10 "Xvfb to start" grep -q '[0-9]' "$work/display"
-DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-export DISPLAY
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=("$!")
-wait_for 10 "openbox to manage the screen" wm_running
+start_x_session
 
 # The program's windows as the window manager lists them, bottom first.
 stacking() {
