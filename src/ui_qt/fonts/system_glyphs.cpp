@@ -42,18 +42,17 @@ std::unordered_set<char32_t>& Settled() {
   return *settled;
 }
 
-// The fonts added, opened apart from Qt's font database for their
-// character maps. Kept to the end, as the carried faces are: a face must
-// not be let go after the application object.
-std::vector<QRawFont>& AddedFaces() {
-  static auto* const added = new std::vector<QRawFont>;
+// The fonts added: Qt's id of each, for letting it go, and the font opened
+// apart from Qt's font database for its character map. Kept to the end, as
+// the carried faces are: a face must not be let go after the application
+// object.
+struct AddedFont {
+  int id;
+  QRawFont face;
+};
+std::vector<AddedFont>& AddedFonts() {
+  static auto* const added = new std::vector<AddedFont>;
   return *added;
-}
-
-// Qt's ids of the fonts added, for letting them go.
-std::vector<int>& AddedFontIds() {
-  static auto* const ids = new std::vector<int>;
-  return *ids;
 }
 
 // The system's own configuration, read at the first text that needs it;
@@ -90,8 +89,8 @@ SystemConfiguration& System() {
 }
 
 bool AddedFacesDraw(char32_t c) {
-  return std::any_of(AddedFaces().cbegin(), AddedFaces().cend(),
-                     [c](const QRawFont& face) { return face.supportsCharacter(c); });
+  return std::any_of(AddedFonts().cbegin(), AddedFonts().cend(),
+                     [c](const AddedFont& font) { return font.face.supportsCharacter(c); });
 }
 
 // Qt keeps what it worked out before the fonts came, and would go on
@@ -160,9 +159,8 @@ QString AddSystemFonts(FcCharSet* wanted) {
     const QString name = QFile::decodeName(reinterpret_cast<const char*>(file));
     const int id = QFontDatabase::addApplicationFont(name);
     if (id < 0) continue;
-    AddedFontIds().push_back(id);
     added = name;
-    AddedFaces().emplace_back(name, kLookupPixelSize);
+    AddedFonts().push_back({id, QRawFont(name, kLookupPixelSize)});
     FcCharSet* rest = FcCharSetSubtract(left, draws);
     FcCharSetDestroy(left);
     left = rest;
@@ -198,12 +196,11 @@ void ProvideGlyphs(const QString& text) {
 }
 
 void ForgetSystemFonts() {
-  if (!AddedFontIds().empty()) {
-    for (const int id : AddedFontIds()) QFontDatabase::removeApplicationFont(id);
+  if (!AddedFonts().empty()) {
+    for (const AddedFont& font : AddedFonts()) QFontDatabase::removeApplicationFont(font.id);
     QFont::cleanup();
   }
-  AddedFontIds().clear();
-  AddedFaces().clear();
+  AddedFonts().clear();
   Settled().clear();
   System().forget();
 }
